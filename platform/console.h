@@ -1,0 +1,72 @@
+// The text console: 8x16-pixel cells drawn onto the surface (80x30 over 640x480, 80x25 over
+// 640x400), with a window, a cursor, colours remembered per cell, and line and key input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace plat {
+
+class Keyboard;
+
+constexpr int CELL_WIDTH = 8, CELL_HEIGHT = 16;
+
+class Console {
+public:
+    Console(Surface& s, Keyboard& k);
+    void resetForSurface();  // after Surface::resize: grid, window = whole screen, cursor 1,1
+    int columns() const { return cols_; }
+    int rows() const { return rows_; }
+
+    void window(int left, int top, int right, int bottom);  // 1-based screen cells, inclusive
+    void gotoXY(int col, int row);                          // relative to the window, 1-based
+    int whereX() const { return curX_ + 1; }
+    int whereY() const { return curY_ + 1; }
+    void textColour(int c);
+    void textBackground(int c);
+    int textColourValue() const { return fg_; }
+    int textBackgroundValue() const { return bg_; }
+
+    void clear();                       // the window in the background colour; cursor 1,1
+    void print(std::string_view utf8);  // current colours; \n, \t (next multiple of 8), \r; scrolls in the window
+    void printPlain(std::string_view utf8);  // like print but keeps the colours already in each cell
+    std::string readLine(size_t maxChars);   // echo, Backspace edits, Enter ends; at most maxChars characters
+    int getKey();                            // one key, no echo
+    int getKeyEcho();                        // one key, echoed if printable
+    bool keyWaiting();
+    Keyboard& keyboard() { return keys_; }
+
+    // What a cell holds (screen cells, 1-based): its CP437 character and colours.
+    uint8_t cellChar(int col, int row) const;
+    int cellColour(int col, int row) const;
+    int cellBackground(int col, int row) const;
+
+private:
+    struct Cell {
+        uint8_t ch = ' ';
+        uint8_t fg = 7;
+        uint8_t bg = 0;
+    };
+    void output(std::string_view utf8, bool keepColours);
+    void putCell(uint8_t ch, bool keepColours);
+    void newLine();
+    void scrollUp();
+    void drawCell(int col, int row);  // 0-based screen cell
+    Cell& cell(int col, int row) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
+    const Cell& cell(int col, int row) const { return cells_[static_cast<size_t>(row * cols_ + col)]; }
+
+    Surface& surface_;
+    Keyboard& keys_;
+    int cols_ = 0, rows_ = 0;
+    std::vector<Cell> cells_;
+    int winLeft_ = 0, winTop_ = 0, winRight_ = 0, winBottom_ = 0;  // 0-based screen cells
+    int curX_ = 0, curY_ = 0;                                      // 0-based, relative to the window
+    int fg_ = 7, bg_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,115 @@
+// The screen as a framebuffer of palette indices 0..15 with its drawing state and primitives.
+// Conventions: x grows right, y grows down; angles in degrees counterclockwise (as seen on the
+// screen); rectangles and spans are inclusive. Pure C++: the backends only present its pixels.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+enum class FillPattern : uint8_t { Empty, Solid, CloseDot, WideDot };
+enum class TextDir : uint8_t { Horizontal, Vertical };
+
+constexpr int FONT_BITMAP = 0, FONT_STROKED = 2;
+constexpr int JUSTIFY_LEFT = 0, JUSTIFY_CENTRE = 1, JUSTIFY_RIGHT = 2;  // horizontal
+constexpr int JUSTIFY_BOTTOM = 0, JUSTIFY_TOP = 2;                       // vertical (1 = centre)
+
+constexpr int SCREEN_WIDTH = 640, SCREEN_HEIGHT = 480, TEXT_MODE_HEIGHT = 400;
+constexpr int NORMAL_WIDTH = 1, THICK_WIDTH = 3;
+constexpr int COLOUR_COUNT = 16;
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// The standard 16-colour palette, indexed by colour number.
+constexpr std::array<Rgb, COLOUR_COUNT> PALETTE_RGB{{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+struct Rect {
+    int left, top, right, bottom;  // inclusive
+};
+
+// Centre, start point and end point of the last arc drawn.
+struct ArcCoords {
+    int x, y, xStart, yStart, xEnd, yEnd;
+};
+
+class Surface {
+public:
+    explicit Surface(int width = SCREEN_WIDTH, int height = SCREEN_HEIGHT);
+    void resize(int width, int height);  // clears
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int maxX() const { return width_ - 1; }
+    int maxY() const { return height_ - 1; }
+    uint8_t pixel(int x, int y) const;  // 0 outside
+    const uint8_t* data() const { return pixels_.data(); }
+
+    void putPixel(int x, int y, int colour);
+    void setColour(int c);
+    int colour() const { return colour_; }
+    void setFillStyle(FillPattern p, int colour);
+    FillPattern fillPattern() const { return fillPattern_; }
+    int fillColour() const { return fillColour_; }
+    void setLineThickness(int t);  // NORMAL_WIDTH or THICK_WIDTH; solid lines only
+    int lineThickness() const { return thickness_; }
+    void setTextStyle(int font, TextDir dir, int size);
+    int textFont() const { return font_; }
+    TextDir textDir() const { return dir_; }
+    int textSize() const { return size_; }
+    void setTextJustify(int horizontal, int vertical);
+
+    void clear();                         // whole surface colour 0
+    void bar(int l, int t, int r, int b);  // filled with the fill style, no outline
+    void bar3d(int l, int t, int r, int b, int depth, bool top);  // filled front, outline + depth in the colour
+    void rectangle(int l, int t, int r, int b);
+    void line(int x1, int y1, int x2, int y2);
+    void circle(int x, int y, int r);
+    void arc(int x, int y, int startDeg, int endDeg, int r);  // counterclockwise; records lastArc()
+    ArcCoords lastArc() const { return lastArc_; }
+    void fillEllipse(int x, int y, int rx, int ry);  // outline in the colour, inside in the fill style
+    void pieSlice(int x, int y, int startDeg, int endDeg, int r);
+    void floodFill(int x, int y, int borderColour);  // with the fill style, up to the border colour
+    void text(int x, int y, std::string_view utf8);  // font, size, direction, justification of the state
+    int textWidth(std::string_view utf8) const;
+    int textHeight(std::string_view utf8) const;
+
+    Rect takeDirty();  // union of what changed since the last takeDirty; empty: right < left
+    bool hasDirty() const { return dirty_.right >= dirty_.left; }
+
+    // Fill-style colour of (x, y): the fill colour where the pattern has a dot, else 0.
+    int fillColourAt(int x, int y) const;
+    // One pixel with the fill style (the pattern decides between fill colour and background 0).
+    void fillPixel(int x, int y);
+
+private:
+    void touch(int l, int t, int r, int b);
+    void span(int xl, int xr, int y, int colour);
+    void fillSpan(int xl, int xr, int y);
+    void plot(int x, int y, int colour);  // no dirty tracking; clipped
+    void penDot(int x, int y);            // a point of the current pen (1 or 3 px)
+    void thinLine(int x1, int y1, int x2, int y2, int colour);
+
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    int colour_ = 15;
+    FillPattern fillPattern_ = FillPattern::Solid;
+    int fillColour_ = 15;
+    int thickness_ = NORMAL_WIDTH;
+    int font_ = FONT_BITMAP;
+    TextDir dir_ = TextDir::Horizontal;
+    int size_ = 1;
+    int justH_ = JUSTIFY_LEFT, justV_ = JUSTIFY_TOP;
+    ArcCoords lastArc_{};
+    Rect dirty_{0, 0, -1, -1};
+};
+
+}  // namespace plat
