@@ -1,46 +1,42 @@
 // The fonts built into the programs: the stroked font (font 2, Hershey simplex, scalable), the
-// 8x8 bitmap font (font 0) and the 8x16 console font. Characters are CP437 codes; text in
-// UTF-8 is mapped to them with toCp437 (unknown characters become '?').
+// 8x8 bitmap font (font 0) and the 8x16 console font, all indexed by CP437 code. The tables are
+// generated at build time from Debian font packages (tools/fontgen.cpp).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
-#include <string_view>
 
 namespace plat {
 
 constexpr int STROKED_MIN_SIZE = 1, STROKED_MAX_SIZE = 10, STROKED_NATURAL_SIZE = 4;
 
-// One stroked glyph in font units (y down, baseline 0, cap height about -21): pen-up separated
-// polylines. left/right are the glyph's advance bounds.
+// Stroked glyph coordinates are font units, x right, y down, baseline at y = 0.
 struct StrokePoint {
     int8_t x, y;
 };
+constexpr int STROKE_CAP = 21;     // cap height: capitals and digits reach y = -STROKE_CAP
+constexpr int STROKE_DESCENT = 7;  // descenders reach y = +STROKE_DESCENT
+
+// One stroked glyph: polylines drawn pen down, lifted between them. The advance is
+// right - left; a glyph without strokes (blank, or a code the font lacks) only advances.
 struct StrokeGlyph {
     int left = 0, right = 0;
-    std::span<const int16_t> strokeEnds;    // index one past each polyline's last point
+    std::span<const uint16_t> strokeEnds;  // index into points one past each polyline's end
     std::span<const StrokePoint> points;
 };
 
-// Glyph for a CP437 code; a blank advance-only glyph where none exists.
 StrokeGlyph strokedGlyph(uint8_t cp437);
+bool strokedHasGlyph(uint8_t cp437);  // false where the code shows only as a blank
 
-// Scale of the stroked font at a size (1..10, others clamped): numerator over STROKE_SCALE_DEN.
-constexpr int STROKE_SCALE_DEN = 4;
+// Pixels per font unit at a character size: strokedScaleNum(size) / STROKE_SCALE_DEN, sizes
+// clamped to 1..10; size 4 is the font's natural size, larger sizes are strictly larger.
+constexpr int STROKE_SCALE_DEN = 40;
 int strokedScaleNum(int size);
 
-// Stroked metrics in font units: cap top above the baseline and descender below it.
-constexpr int STROKE_CAP = 21, STROKE_DESCENT = 7;
-
-// Bitmap fonts: rows of 8 pixels, most significant bit leftmost.
-const std::array<uint8_t, 8>& bitmap8x8(uint8_t cp437);
-const std::array<uint8_t, 16>& bitmap8x16(uint8_t cp437);
-
-// UTF-8 to CP437 and back (the characters of the code page; others become '?').
-std::string toCp437(std::string_view utf8);
-std::string fromCp437(std::string_view cp437);
-std::string cp437CharToUtf8(uint8_t c);
+// Bitmap fonts: one byte per row, most significant bit leftmost.
+constexpr int BITMAP_SMALL_HEIGHT = 8, BITMAP_CONSOLE_HEIGHT = 16, BITMAP_WIDTH = 8;
+const std::array<uint8_t, BITMAP_SMALL_HEIGHT>& bitmap8x8(uint8_t cp437);
+const std::array<uint8_t, BITMAP_CONSOLE_HEIGHT>& bitmap8x16(uint8_t cp437);
 
 }  // namespace plat
