@@ -13,6 +13,12 @@ constexpr int16_t EVENTS_FOUND = 446;      // body flag: at least one crossing f
 constexpr int16_t BODY_MOON = 1;           // sinAltitude: 1 the Moon, anything else the Sun
 constexpr int16_t BODY_SUN = 2;
 
+// Added to every found crossing before it is stored (hours): half a minute for the Sun, so
+// that truncating to whole minutes rounds, 11/240 h (2.75 minutes) for the Moon.
+constexpr double SUN_EVENT_ADDITION = 1.0 / 120.0;
+constexpr double MOON_EVENT_ADDITION = 11.0 / 240.0;
+constexpr double SUN_THRESHOLD_DEG = -0.85;   // geometric altitude of the Sun's centre
+
 // Parabola through (-1, yMinus), (0, y0), (1, yPlus): extremum (xe, ye), roots zero1 <= zero2
 // (zero1 replaced by zero2 when it lies left of -1), nz roots in [-1, 1]. Without real roots
 // the roots are 0 and nz is 0.
@@ -52,6 +58,9 @@ struct HourMinute {
     int16_t hour;
     int16_t minute;
 };
+
+// Hour and minute of a stored event time, both truncated (99.0 gives 99:00).
+HourMinute eventHourMinute(float time);
 
 struct DerivedDayValues {
     HourMinute moonRise, moonSet, sunRise, sunSet, twilightBegin, twilightEnd;
