@@ -1,0 +1,289 @@
+// The day-by-day tables: menu, header, rows and footer as text, and the run that sends them to
+// the screen, the printer command or a table file (written whole at the end, then shown).
+#include "core/tables.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "core/time_angle.h"
+#include "platform/keyboard.h"
+#include "platform/pc.h"
+#include "platform/programs.h"
+#include "platform/textfile.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr int16_t SHORT_TABLE_ROWS = 14;
+constexpr int16_t YEAR_TABLE_ROWS = 366;
+constexpr int ROWS_PER_WEEK = 7;
+constexpr int MENU_CURSOR_COLUMN = 12, MENU_CURSOR_ROW = 12;
+constexpr int TABLE_BACKGROUND = 0, TABLE_TEXT_COLOUR = 7;
+constexpr const char* MAKER_ADDRESS = "zyklora-uhr.example.org";
+constexpr int16_t ABOVE_ALL_DAY = 1, BELOW_ALL_DAY = 0;   // body flags without a crossing
+constexpr int16_t HOURS_PER_DAY = 24;
+
+const TableOutput TABLE_OUTPUTS[] = {
+    {'a', TableChannel::Screen, SHORT_TABLE_ROWS, nullptr},
+    {'b', TableChannel::Printer, SHORT_TABLE_ROWS, nullptr},
+    {'c', TableChannel::File, SHORT_TABLE_ROWS, "14Tage.txt"},
+    {'d', TableChannel::File, YEAR_TABLE_ROWS, "1Jahr.txt"},
+};
+
+// Sign abbreviations of the "Zeichen" column, index 0 (Widder) to 11 (Fische).
+constexpr const char* ZODIAC_ABBREVIATIONS[12] = {"Ari", "Tau", "Gem", "Cnc", "Leo", "Vir",
+                                                  "Lib", "Sco", "Sgt", "Cap", "Aqr", "Psc"};
+
+// printf into a std::string (the layouts are printf formats).
+[[gnu::format(printf, 1, 2)]] std::string printfText(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(nullptr, 0, fmt, args);
+    va_end(args);
+    std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
+    std::vsnprintf(out.data(), out.size() + 1, fmt, again);
+    va_end(again);
+    return out;
+}
+
+const char* zodiacAbbreviation(int16_t region) {
+    return region >= 0 && region < 12 ? ZODIAC_ABBREVIATIONS[region] : "";
+}
+
+// The columns after the sun times: the day length, or the signs of the Sun and the Moon
+// (profile.tableSigns); then the Moon's phase letter, rise, culmination and set.
+std::string dayLengthColumns(const ClockState& st, const EventDisplay& t, const char* phase) {
+    const DayLength len = dayLength(st.events);
+    const HourMinute culm = st.derived.culmination;
+    return printfText("%7i.%1i %4s  %2i:%02i -%2i:%02i- %2i:%02i ", len.hours, len.tenths, phase, t.moonRise.hour,
+                  t.moonRise.minute, culm.hour, culm.minute, t.moonSet.hour, t.moonSet.minute);
+}
+
+std::string signColumns(const ClockState& st, const EventDisplay& t, const char* phase) {
+    const HourMinute culm = st.derived.culmination;
+    return printfText("%7s/%3s %2s  %2i:%02i -%2i:%02i- %2i:%02i ", zodiacAbbreviation(st.sunRegion),
+                  zodiacAbbreviation(st.moonRegion), phase, t.moonRise.hour, t.moonRise.minute, culm.hour,
+                  culm.minute, t.moonSet.hour, t.moonSet.minute);
+}
+
+struct ColumnLayout {
+    const char* titles;
+    std::string (*columns)(const ClockState&, const EventDisplay&, const char* phase);
+};
+constexpr ColumnLayout DAY_LENGTH_LAYOUT = {
+    "\nDATUM         Tag  >  ===SONNE====  > Nacht     Stdn             MOND        ", dayLengthColumns};
+constexpr ColumnLayout SIGNS_LAYOUT = {
+    "\nDATUM         Tag  >  ===SONNE====  > Nacht    Zeichen           MOND        ", signColumns};
+
+const ColumnLayout& layoutOf(const ModuleProfile& prof) {
+    return prof.tableSigns ? SIGNS_LAYOUT : DAY_LENGTH_LAYOUT;
+}
+
+constexpr const char* TITLE_UNDERLINE =
+    "\n              =============================                =================== \n";
+
+constexpr const char* PRINTER_NOTES =
+    "   Der Ausdruck wird gespeichert.\n"
+    "   Es können weitere Daten angehängt werden:\n"
+    "   Auf eine DIN A4 - Seite passen 3 Tabellen.\n"
+    "   Gesamt-Ausdruck nach Programmende.\n"
+    "   Weiter mit [Enter] bzw. [Esc]!";
+constexpr const char* ANY_KEY = "\n\n   Weiter mit einer beliebigen Taste.";
+
+HourMinute hourOfDay(HourMinute t) {
+    constexpr int16_t NEXT_DAY_FROM = 25;   // 24:xx stays as it is
+    if (t.hour >= NEXT_DAY_FROM) t.hour -= HOURS_PER_DAY;
+    return t;
+}
+
+// Rise and set of a body as shown, by its flag.
+void riseAndSet(int16_t flag, HourMinute& rise, HourMinute& set) {
+    if (flag == ABOVE_ALL_DAY) {
+        rise = {0, 0};
+        set = {HOURS_PER_DAY, 0};
+    } else if (flag == BELOW_ALL_DAY) {
+        rise = {0, 0};
+        set = {0, 0};
+    }
+}
+
+// One whole key: an extended key's scan code is read too, so that it does not reach the dial.
+int readWholeKey(plat::Console& con) {
+    const int key = con.getKey();
+    if (key == plat::KEY_EXTENDED) con.getKey();
+    return key;
+}
+
+void showMessage(plat::Console& con, const std::string& text) {
+    con.clear();
+    con.print("\n   " + text + ANY_KEY);
+    readWholeKey(con);
+}
+
+}  // namespace
+
+const TableOutput* tableOutputForKey(int key) {
+    for (const TableOutput& out : TABLE_OUTPUTS) {
+        if (out.key == key) return &out;
+    }
+    return nullptr;
+}
+
+EventDisplay eventDisplayForm(const DayEvents& ev, const DerivedDayValues& dv) {
+    EventDisplay d{hourOfDay(dv.twilightBegin), hourOfDay(dv.sunRise),  hourOfDay(dv.sunSet),
+                   hourOfDay(dv.twilightEnd),   hourOfDay(dv.moonRise), hourOfDay(dv.moonSet)};
+    riseAndSet(ev.twilightFlag, d.twilightBegin, d.twilightEnd);
+    riseAndSet(ev.sunFlag, d.sunRise, d.sunSet);
+    riseAndSet(ev.moonFlag, d.moonRise, d.moonSet);
+    return d;
+}
+
+DayLength dayLength(const DayEvents& ev) {
+    float hours = HOURS_PER_DAY;
+    if (ev.sunFlag == EVENTS_FOUND) {
+        hours = ev.sunSet - ev.sunRise;
+        if (hours < 0.0f) hours += HOURS_PER_DAY;
+    } else if (ev.sunFlag == BELOW_ALL_DAY) {
+        hours = 0.0f;
+    }
+    return {static_cast<int>(std::floor(hours)), static_cast<int>(frac(hours) * 10.0)};
+}
+
+std::string tableMenuText(const ClockState& st, const ModuleProfile& prof) {
+    std::string text = "\nTabellarische Übersicht\n=======================";
+    text += "\n\n\nOrt :\t " + st.place.name;
+    text += printfText("\nZeit:\t ab %02i.%02i.%i", st.displayDate.day, st.displayDate.month, st.displayDate.year);
+    text += "\n\n\n\nWählen Sie\n\n";
+    for (const char* option : prof.tableOptions) text += option;
+    return text;
+}
+
+std::string tableHeader(const ClockState& st, const ModuleProfile& prof) {
+    return printfText("%i... ", st.displayDate.year) + st.place.name + layoutOf(prof).titles + TITLE_UNDERLINE;
+}
+
+std::string tableRow(const ClockState& st, const ModuleProfile& prof, int rowNumber) {
+    const CalendarDate& date = st.displayDate;
+    const int16_t weekday = dateFromMjd(mjdFromDate(date, 0.0)).weekdayIndex;
+    const EventDisplay t = eventDisplayForm(st.events, st.derived);
+    const char* phase = st.derived.moonPhaseLetter != nullptr ? st.derived.moonPhaseLetter : "";
+
+    std::string row = printfText("\n%02i.%02i.%4s", date.day, date.month, WEEKDAY_SHORT[weekday]);
+    row += printfText("%5i:%02i  %3i:%02i - %2i:%02i  %4i:%02i", t.twilightBegin.hour, t.twilightBegin.minute,
+                  t.sunRise.hour, t.sunRise.minute, t.sunSet.hour, t.sunSet.minute, t.twilightEnd.hour,
+                  t.twilightEnd.minute);
+    row += layoutOf(prof).columns(st, t, phase);
+    if (rowNumber % ROWS_PER_WEEK == 0) row += "\n";
+    return row;
+}
+
+std::string tableFooter() {
+    return "\n" + std::string(30, '-') + "  " + MAKER_ADDRESS + " " + std::string(29, '-') + "\n";
+}
+
+TableRun::TableRun(plat::Pc& pc, const ModuleProfile& prof, const TableOutput& out)
+    : console_(pc.console()), prof_(prof), out_(out) {}
+
+std::unique_ptr<TableRun> TableRun::begin(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
+    pc.textMode();
+    plat::Console& con = pc.console();
+    con.textBackground(TABLE_BACKGROUND);
+    con.textColour(TABLE_TEXT_COLOUR);
+    con.clear();
+    con.print(tableMenuText(st, prof));
+    con.gotoXY(MENU_CURSOR_COLUMN, MENU_CURSOR_ROW);
+    const TableOutput* out = tableOutputForKey(readWholeKey(con));
+    con.clear();
+    if (out == nullptr) return nullptr;
+    return open(st, pc, prof, *out);
+}
+
+std::unique_ptr<TableRun> TableRun::open(const ClockState& st, plat::Pc& pc, const ModuleProfile& prof,
+                                         const TableOutput& out) {
+    plat::Console& con = pc.console();
+    std::unique_ptr<TableRun> run(new TableRun(pc, prof, out));
+    switch (out.channel) {
+    case TableChannel::Screen:
+        break;
+    case TableChannel::Printer:
+        con.print(PRINTER_NOTES);
+        readWholeKey(con);
+        run->printer_.emplace(pc.setting(plat::PRINTER_SETTING, plat::DEFAULT_PRINTER));
+        break;
+    case TableChannel::File: {
+        // Created (or emptied) now, so that a file that cannot be written is known before the rows.
+        std::string error;
+        if (!plat::writeTextFileAtomic(out.fileName, "", &error)) {
+            showMessage(con, "Die Tabelle kann nicht angelegt werden.\n   " + error);
+            return nullptr;
+        }
+        break;
+    }
+    }
+    con.clear();
+    run->emit(tableHeader(st, prof));
+    return run;
+}
+
+void TableRun::emit(const std::string& text) {
+    switch (out_.channel) {
+    case TableChannel::Screen:
+        console_.print(text);
+        break;
+    case TableChannel::Printer:
+        printer_->write(text);
+        break;
+    case TableChannel::File:
+        fileText_ += text;
+        break;
+    }
+}
+
+void TableRun::writeRow(const ClockState& st) {
+    ++rowCount_;
+    emit(tableRow(st, prof_, rowCount_));
+}
+
+TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {
+    emit(tableFooter());
+    switch (out_.channel) {
+    case TableChannel::Screen:
+        readWholeKey(console_);
+        return End::Restart;
+    case TableChannel::Printer: {
+        std::string message;
+        if (!printer_->submit(&message)) showMessage(console_, message);
+        return End::Restart;
+    }
+    case TableChannel::File:
+        break;
+    }
+
+    std::string error;
+    if (!plat::writeTextFileAtomic(out_.fileName, fileText_, &error)) {
+        showMessage(console_, "Die Tabelle ist nicht gespeichert worden.\n   " + error);
+        return End::Restart;
+    }
+    const std::string viewer = pc.setting(VIEWER_SETTING, DEFAULT_VIEWER);
+    std::vector<std::string> argv = plat::splitWords(viewer);
+    int status = -1;
+    if (!argv.empty()) {  // never the table file itself as the program
+        argv.push_back(out_.fileName);
+        status = plat::runProgram(argv);
+    }
+    const std::string where = std::string("Die Tabelle steht in der Datei ") + out_.fileName + ".";
+    if (status < 0) {
+        showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" wurde nicht gefunden.\n   " + where);
+    } else if (status != 0) {
+        showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" ist mit Status " + std::to_string(status) +
+                                  " beendet worden.\n   " + where);
+    }
+    return End::Exit;
+}
+
+}  // namespace ziru
