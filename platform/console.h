@@ -23,8 +23,9 @@ public:
     int columns() const { return cols_; }
     int rows() const { return rows_; }
 
-    void window(int left, int top, int right, int bottom);  // 1-based screen cells, inclusive
-    void gotoXY(int col, int row);                          // relative to the window, 1-based
+    // 1-based screen cells, inclusive; the cursor goes to 1,1. An invalid window is ignored.
+    void window(int left, int top, int right, int bottom);
+    void gotoXY(int col, int row);  // relative to the window, 1-based; outside it is ignored
     int whereX() const { return curX_ + 1; }
     int whereY() const { return curY_ + 1; }
     void textColour(int c);
@@ -35,7 +36,9 @@ public:
     void clear();                       // the window in the background colour; cursor 1,1
     void print(std::string_view utf8);  // current colours; \n, \t (next multiple of 8), \r; scrolls in the window
     void printPlain(std::string_view utf8);  // like print but keeps the colours already in each cell
-    std::string readLine(size_t maxChars);   // echo, Backspace edits, Enter ends; at most maxChars characters
+    // Echo, Backspace edits, Enter ends (and moves to the next line); accepts at most maxChars
+    // printable characters, ignores control and extended keys. Returns UTF-8.
+    std::string readLine(size_t maxChars);
     int getKey();                            // one key, no echo
     int getKeyEcho();                        // one key, echoed if printable
     bool keyWaiting();
@@ -49,11 +52,16 @@ public:
 private:
     struct Cell {
         uint8_t ch = ' ';
-        uint8_t fg = 7;
-        uint8_t bg = 0;
+        uint8_t fg = DEFAULT_FOREGROUND;
+        uint8_t bg = DEFAULT_BACKGROUND;
     };
+    static constexpr uint8_t DEFAULT_FOREGROUND = 7, DEFAULT_BACKGROUND = 0;
+
+    int windowWidth() const { return winRight_ - winLeft_ + 1; }
+    int windowHeight() const { return winBottom_ - winTop_ + 1; }
     void output(std::string_view utf8, bool keepColours);
-    void putCell(uint8_t ch, bool keepColours);
+    void writeAtCursor(uint8_t ch, bool keepColours);
+    void putCell(uint8_t ch, bool keepColours);  // at the cursor, which then moves on
     void newLine();
     void scrollUp();
     void drawCell(int col, int row);  // 0-based screen cell
@@ -66,7 +74,7 @@ private:
     std::vector<Cell> cells_;
     int winLeft_ = 0, winTop_ = 0, winRight_ = 0, winBottom_ = 0;  // 0-based screen cells
     int curX_ = 0, curY_ = 0;                                      // 0-based, relative to the window
-    int fg_ = 7, bg_ = 0;
+    int fg_ = DEFAULT_FOREGROUND, bg_ = DEFAULT_BACKGROUND;
 };
 
 }  // namespace plat

@@ -19,7 +19,7 @@ constexpr int STROKE_CAP = 21;     // cap height: capitals and digits reach y = 
 constexpr int STROKE_DESCENT = 7;  // descenders reach y = +STROKE_DESCENT
 
 // One stroked glyph: polylines drawn pen down, lifted between them. The advance is
-// right - left; a glyph without strokes (blank, or a code the font lacks) only advances.
+// right - left; a blank only advances. Codes above ASCII that the font lacks show as '?'.
 struct StrokeGlyph {
     int left = 0, right = 0;
     std::span<const uint16_t> strokeEnds;  // index into points one past each polyline's end
@@ -27,7 +27,6 @@ struct StrokeGlyph {
 };
 
 StrokeGlyph strokedGlyph(uint8_t cp437);
-bool strokedHasGlyph(uint8_t cp437);  // false where the code shows only as a blank
 
 // Pixels per font unit at a character size: strokedScaleNum(size) / STROKE_SCALE_DEN, sizes
 // clamped to 1..10; size 4 is the font's natural size, larger sizes are strictly larger.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,15 @@ struct Rect {
 struct ArcCoords {
     int x, y, xStart, yStart, xEnd, yEnd;
 };
+
+struct Point {
+    int x, y;
+};
+
+// The point at an angle (degrees counterclockwise, any integer) and radius from a centre:
+// (cx + r cos a, cy - r sin a), each coordinate truncated toward zero. Exact at multiples of
+// 90 degrees. This is the start and end point that arc() reports.
+Point arcPoint(int cx, int cy, int angleDeg, int r);
 
 class Surface {
 public:
@@ -82,21 +92,23 @@ public:
     int textWidth(std::string_view utf8) const;
     int textHeight(std::string_view utf8) const;
 
+    // Moves the pixels of an area (inclusive) up by a number of rows; the rows that open at
+    // its bottom take the colour. The console scrolls its window with it.
+    void scrollUp(const Rect& area, int rows, int colour);
+
     Rect takeDirty();  // union of what changed since the last takeDirty; empty: right < left
     bool hasDirty() const { return dirty_.right >= dirty_.left; }
 
-    // Fill-style colour of (x, y): the fill colour where the pattern has a dot, else 0.
-    int fillColourAt(int x, int y) const;
-    // One pixel with the fill style (the pattern decides between fill colour and background 0).
-    void fillPixel(int x, int y);
-
 private:
     void touch(int l, int t, int r, int b);
-    void span(int xl, int xr, int y, int colour);
-    void fillSpan(int xl, int xr, int y);
-    void plot(int x, int y, int colour);  // no dirty tracking; clipped
-    void penDot(int x, int y);            // a point of the current pen (1 or 3 px)
-    void thinLine(int x1, int y1, int x2, int y2, int colour);
+    void plot(int x, int y, int colour);  // clipped
+    void penDot(int x, int y);            // a point of the current pen (1 or 3x3 px)
+    void fillSpan(int xl, int xr, int y);  // with the fill style
+    void thinLine(int x1, int y1, int x2, int y2);
+    void curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg);  // with the pen
+    void filledShape(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg);
+    void strokedText(int x, int y, const std::string& cp437);
+    void bitmapText(int x, int y, const std::string& cp437);
 
     int width_ = 0, height_ = 0;
     std::vector<uint8_t> pixels_;

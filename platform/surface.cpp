@@ -1,0 +1,511 @@
+// The surface's drawing primitives. Curves are built from the first-quadrant points of a
+// midpoint circle or ellipse, so circles, arcs, filled ellipses and pie slices of the same
+// radius share their pixels. Patterned fills are aligned to the screen, and pattern pixels
+// without a dot are painted in the background colour 0.
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "platform/cp437.h"
+#include "platform/fonts.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int FULL_TURN = 360, QUARTER_TURN = 90, HALF_TURN = 180;
+constexpr int BACKGROUND = 0;
+constexpr double ANGLE_EPSILON = 1e-9;  // degrees; keeps a pixel exactly on an end angle in
+
+int floorMod(int a, int m) {
+    const int r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+int clampColour(int c) {
+    return c & (COLOUR_COUNT - 1);
+}
+
+// cos and sin of an integer angle in degrees, by quarter turns so that 0, 90, 180, 270 are exact.
+void unitVector(int deg, double& c, double& s) {
+    const int a = floorMod(deg, FULL_TURN);
+    const int rem = a % QUARTER_TURN;
+    const double rad = rem * std::numbers::pi / HALF_TURN;
+    const double c0 = rem == 0 ? 1.0 : std::cos(rad), s0 = rem == 0 ? 0.0 : std::sin(rad);
+    switch (a / QUARTER_TURN) {
+    case 0: c = c0; s = s0; break;
+    case 1: c = -s0; s = c0; break;
+    case 2: c = -c0; s = -s0; break;
+    default: c = s0; s = -c0; break;
+    }
+}
+
+// Sweep of an arc from start to end counterclockwise, in degrees 0..360: ends equal modulo 360
+// give a full turn when they differ, nothing when they are the same number.
+int arcSweep(int startDeg, int endDeg) {
+    const int diff = endDeg - startDeg;
+    if (diff == 0) return 0;
+    const int sweep = floorMod(diff, FULL_TURN);
+    return sweep == 0 ? FULL_TURN : sweep;
+}
+
+// True when a direction (degrees, any sign) lies on the sweep from startDeg.
+bool onSweep(double deg, int startDeg, int sweepDeg) {
+    if (sweepDeg >= FULL_TURN) return true;
+    double rel = std::fmod(deg - floorMod(startDeg, FULL_TURN), FULL_TURN);
+    if (rel < 0) rel += FULL_TURN;
+    return rel <= sweepDeg + ANGLE_EPSILON || rel >= FULL_TURN - ANGLE_EPSILON;
+}
+
+// First-quadrant points (x >= 0, y >= 0, y up) of a midpoint circle (rx == ry) or ellipse.
+std::vector<Point> quadrantPoints(int rx, int ry) {
+    std::vector<Point> pts;
+    if (rx <= 0 || ry <= 0) {
+        for (int i = 0; i <= std::max(rx, ry); ++i) pts.push_back(rx > 0 ? Point{i, 0} : Point{0, i});
+        return pts;
+    }
+    if (rx == ry) {
+        int a = rx, b = 0, err = 1 - rx;
+        while (a >= b) {
+            pts.push_back({a, b});
+            pts.push_back({b, a});
+            ++b;
+            if (err < 0) {
+                err += 2 * b + 1;
+            } else {
+                --a;
+                err += 2 * (b - a) + 1;
+            }
+        }
+        return pts;
+    }
+    // Decision values scaled by 4 to stay in integers.
+    const long long rx2 = 1LL * rx * rx, ry2 = 1LL * ry * ry;
+    long long x = 0, y = ry, px = 0, py = 2 * rx2 * y;
+    long long p = 4 * ry2 - 4 * rx2 * ry + rx2;
+    while (px < py) {
+        pts.push_back({static_cast<int>(x), static_cast<int>(y)});
+        ++x;
+        px += 2 * ry2;
+        if (p < 0) {
+            p += 4 * (ry2 + px);
+        } else {
+            --y;
+            py -= 2 * rx2;
+            p += 4 * (ry2 + px - py);
+        }
+    }
+    p = ry2 * (2 * x + 1) * (2 * x + 1) + 4 * rx2 * (y - 1) * (y - 1) - 4 * rx2 * ry2;
+    while (y >= 0) {
+        pts.push_back({static_cast<int>(x), static_cast<int>(y)});
+        --y;
+        py -= 2 * rx2;
+        if (p > 0) {
+            p += 4 * (rx2 - py);
+        } else {
+            ++x;
+            px += 2 * ry2;
+            p += 4 * (rx2 - py + px);
+        }
+    }
+    return pts;
+}
+
+// Half width of the outline in each row 0..ry above (and below) the centre.
+std::vector<int> rowHalfWidths(const std::vector<Point>& quadrant, int ry) {
+    std::vector<int> w(static_cast<size_t>(std::max(ry, 0)) + 1, 0);
+    for (const Point& p : quadrant) {
+        if (p.y <= ry) w[static_cast<size_t>(p.y)] = std::max(w[static_cast<size_t>(p.y)], p.x);
+    }
+    return w;
+}
+
+// Pattern dot at a screen position. Close dot: every second column of every second row;
+// wide dot: every eighth column of every second row, shifted by four on alternate dotted rows.
+constexpr int CLOSE_DOT_STEP = 2, WIDE_DOT_STEP = 8, WIDE_DOT_ROWS = 2;
+bool patternDot(FillPattern p, int x, int y) {
+    switch (p) {
+    case FillPattern::Empty: return false;
+    case FillPattern::Solid: return true;
+    case FillPattern::CloseDot: return floorMod(x, CLOSE_DOT_STEP) == 0 && floorMod(y, CLOSE_DOT_STEP) == 0;
+    case FillPattern::WideDot: {
+        if (floorMod(y, WIDE_DOT_ROWS) != 0) return false;
+        const int shift = floorMod(y / WIDE_DOT_ROWS, 2) * (WIDE_DOT_STEP / 2);
+        return floorMod(x - shift, WIDE_DOT_STEP) == 0;
+    }
+    }
+    return false;
+}
+
+// Font units to pixels at a scale numerator, rounding half away from zero.
+int scaled(int units, int num) {
+    const int t = units * num;
+    return t >= 0 ? (t + STROKE_SCALE_DEN / 2) / STROKE_SCALE_DEN : -((-t + STROKE_SCALE_DEN / 2) / STROKE_SCALE_DEN);
+}
+
+int strokedAdvanceUnits(const std::string& cp437) {
+    int units = 0;
+    for (char c : cp437) {
+        const StrokeGlyph g = strokedGlyph(static_cast<uint8_t>(c));
+        units += g.right - g.left;
+    }
+    return units;
+}
+
+// Offset of a text box's start from the reference point for a justification 0, 1 or 2.
+int justifyOffset(int justification, int extent) {
+    return justification == JUSTIFY_CENTRE ? extent / 2 : justification == JUSTIFY_RIGHT ? extent : 0;
+}
+
+}  // namespace
+
+Point arcPoint(int cx, int cy, int angleDeg, int r) {
+    double c = 0, s = 0;
+    unitVector(angleDeg, c, s);
+    return {static_cast<int>(cx + r * c), static_cast<int>(cy - r * s)};
+}
+
+Surface::Surface(int width, int height) {
+    resize(width, height);
+}
+
+void Surface::resize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), BACKGROUND);
+    lastArc_ = {};
+    dirty_ = {0, 0, width_ - 1, height_ - 1};
+}
+
+uint8_t Surface::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return BACKGROUND;
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Surface::touch(int l, int t, int r, int b) {
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, width_ - 1);
+    b = std::min(b, height_ - 1);
+    if (r < l || b < t) return;
+    if (!hasDirty()) {
+        dirty_ = {l, t, r, b};
+        return;
+    }
+    dirty_ = {std::min(dirty_.left, l), std::min(dirty_.top, t), std::max(dirty_.right, r), std::max(dirty_.bottom, b)};
+}
+
+Rect Surface::takeDirty() {
+    const Rect r = dirty_;
+    dirty_ = {0, 0, -1, -1};
+    return r;
+}
+
+void Surface::plot(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = static_cast<uint8_t>(colour);
+    touch(x, y, x, y);
+}
+
+void Surface::putPixel(int x, int y, int colour) {
+    plot(x, y, clampColour(colour));
+}
+
+void Surface::setColour(int c) {
+    colour_ = clampColour(c);
+}
+
+void Surface::setFillStyle(FillPattern p, int colour) {
+    fillPattern_ = p;
+    fillColour_ = clampColour(colour);
+}
+
+void Surface::setLineThickness(int t) {
+    thickness_ = t >= THICK_WIDTH ? THICK_WIDTH : NORMAL_WIDTH;
+}
+
+void Surface::setTextStyle(int font, TextDir dir, int size) {
+    font_ = font;
+    dir_ = dir;
+    size_ = std::clamp(size, STROKED_MIN_SIZE, STROKED_MAX_SIZE);
+}
+
+void Surface::setTextJustify(int horizontal, int vertical) {
+    justH_ = std::clamp(horizontal, JUSTIFY_LEFT, JUSTIFY_RIGHT);
+    justV_ = std::clamp(vertical, JUSTIFY_BOTTOM, JUSTIFY_TOP);
+}
+
+void Surface::clear() {
+    std::fill(pixels_.begin(), pixels_.end(), BACKGROUND);
+    touch(0, 0, width_ - 1, height_ - 1);
+}
+
+void Surface::scrollUp(const Rect& area, int rows, int colour) {
+    const int l = std::max(area.left, 0), r = std::min(area.right, width_ - 1);
+    const int t = std::max(area.top, 0), b = std::min(area.bottom, height_ - 1);
+    if (r < l || b < t || rows <= 0) return;
+    const auto at = [this](int x, int y) { return pixels_.begin() + static_cast<long>(y) * width_ + x; };
+    for (int y = t; y <= b; ++y) {
+        if (y + rows <= b) {
+            std::copy(at(l, y + rows), at(r + 1, y + rows), at(l, y));
+        } else {
+            std::fill(at(l, y), at(r + 1, y), static_cast<uint8_t>(clampColour(colour)));
+        }
+    }
+    touch(l, t, r, b);
+}
+
+void Surface::penDot(int x, int y) {
+    if (thickness_ == NORMAL_WIDTH) {
+        plot(x, y, colour_);
+        return;
+    }
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) plot(x + dx, y + dy, colour_);
+    }
+}
+
+void Surface::fillSpan(int xl, int xr, int y) {
+    if (y < 0 || y >= height_) return;
+    xl = std::max(xl, 0);
+    xr = std::min(xr, width_ - 1);
+    if (xr < xl) return;
+    uint8_t* row = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+    for (int x = xl; x <= xr; ++x) {
+        row[x] = static_cast<uint8_t>(patternDot(fillPattern_, x, y) ? fillColour_ : BACKGROUND);
+    }
+    touch(xl, y, xr, y);
+}
+
+void Surface::bar(int l, int t, int r, int b) {
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    for (int y = t; y <= b; ++y) fillSpan(l, r, y);
+}
+
+void Surface::bar3d(int l, int t, int r, int b, int depth, bool top) {
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    bar(l, t, r, b);
+    rectangle(l, t, r, b);
+    if (depth <= 0) return;
+    if (top) {
+        line(l, t, l + depth, t - depth);
+        line(l + depth, t - depth, r + depth, t - depth);
+    }
+    line(r, t, r + depth, t - depth);
+    line(r + depth, t - depth, r + depth, b - depth);
+    line(r + depth, b - depth, r, b);
+}
+
+void Surface::rectangle(int l, int t, int r, int b) {
+    line(l, t, r, t);
+    line(r, t, r, b);
+    line(r, b, l, b);
+    line(l, b, l, t);
+}
+
+void Surface::thinLine(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x1, y1, colour_);
+        if (x1 == x2 && y1 == y2) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// A thick line is three thin lines side by side across its major axis.
+void Surface::line(int x1, int y1, int x2, int y2) {
+    if (thickness_ == NORMAL_WIDTH) {
+        thinLine(x1, y1, x2, y2);
+        return;
+    }
+    const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    for (int k = -1; k <= 1; ++k) {
+        const int ox = xMajor ? 0 : k, oy = xMajor ? k : 0;
+        thinLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy);
+    }
+}
+
+void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) {
+    if (rx < 0 || ry < 0) return;
+    const bool full = sweepDeg >= FULL_TURN;
+    for (const Point& p : quadrantPoints(rx, ry)) {
+        const double theta = (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
+        const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
+        const std::array<Point, 4> mirrored{Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
+        for (size_t i = 0; i < angles.size(); ++i) {
+            if (full || onSweep(angles[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
+        }
+    }
+}
+
+void Surface::circle(int x, int y, int r) {
+    curve(x, y, r, r, 0, FULL_TURN);
+}
+
+void Surface::arc(int x, int y, int startDeg, int endDeg, int r) {
+    const int sweep = arcSweep(startDeg, endDeg);
+    const Point s = arcPoint(x, y, startDeg, r), e = arcPoint(x, y, startDeg + sweep, r);
+    lastArc_ = {x, y, s.x, s.y, e.x, e.y};
+    curve(x, y, r, r, startDeg, sweep);
+}
+
+// The inside of an ellipse (or of the part on a sweep) up to its outline, with the fill style.
+void Surface::filledShape(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) {
+    const std::vector<int> half = rowHalfWidths(quadrantPoints(rx, ry), ry);
+    for (int dy = -ry; dy <= ry; ++dy) {
+        const int w = half[static_cast<size_t>(std::abs(dy))];
+        if (sweepDeg >= FULL_TURN) {
+            fillSpan(cx - w, cx + w, cy + dy);
+            continue;
+        }
+        for (int dx = -w; dx <= w; ++dx) {
+            const bool centre = dx == 0 && dy == 0;
+            if (centre || onSweep(std::atan2(-dy, dx) * HALF_TURN / std::numbers::pi, startDeg, sweepDeg)) {
+                fillSpan(cx + dx, cx + dx, cy + dy);
+            }
+        }
+    }
+}
+
+void Surface::fillEllipse(int x, int y, int rx, int ry) {
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    filledShape(x, y, rx, ry, 0, FULL_TURN);
+    curve(x, y, rx, ry, 0, FULL_TURN);
+}
+
+void Surface::pieSlice(int x, int y, int startDeg, int endDeg, int r) {
+    r = std::abs(r);
+    const int sweep = arcSweep(startDeg, endDeg);
+    filledShape(x, y, r, r, startDeg, sweep);
+    curve(x, y, r, r, startDeg, sweep);
+    if (sweep < FULL_TURN) {
+        const Point s = arcPoint(x, y, startDeg, r), e = arcPoint(x, y, startDeg + sweep, r);
+        line(x, y, s.x, s.y);
+        line(x, y, e.x, e.y);
+    }
+}
+
+// Scanline fill with an explicit stack; a visited map keeps it finite whatever the fill colour.
+void Surface::floodFill(int x, int y, int borderColour) {
+    borderColour = clampColour(borderColour);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixel(x, y) == borderColour) return;
+    std::vector<uint8_t> visited(pixels_.size(), 0);
+    auto index = [this](int px, int py) { return static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px); };
+    auto open = [&](int px, int py) { return !visited[index(px, py)] && pixels_[index(px, py)] != borderColour; };
+    std::vector<Point> stack{{x, y}};
+    while (!stack.empty()) {
+        const Point seed = stack.back();
+        stack.pop_back();
+        if (!open(seed.x, seed.y)) continue;
+        int xl = seed.x, xr = seed.x;
+        while (xl > 0 && open(xl - 1, seed.y)) --xl;
+        while (xr < width_ - 1 && open(xr + 1, seed.y)) ++xr;
+        for (int px = xl; px <= xr; ++px) visited[index(px, seed.y)] = 1;
+        fillSpan(xl, xr, seed.y);
+        for (int ny : {seed.y - 1, seed.y + 1}) {
+            if (ny < 0 || ny >= height_) continue;
+            bool inRun = false;
+            for (int px = xl; px <= xr; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun) stack.push_back({px, ny});
+                inRun = o;
+            }
+        }
+    }
+}
+
+int Surface::textWidth(std::string_view utf8) const {
+    const std::string text = cp437::fromUtf8(utf8);
+    if (font_ == FONT_BITMAP) return static_cast<int>(text.size()) * BITMAP_WIDTH * size_;
+    return scaled(strokedAdvanceUnits(text), strokedScaleNum(size_));
+}
+
+int Surface::textHeight(std::string_view) const {
+    if (font_ == FONT_BITMAP) return BITMAP_SMALL_HEIGHT * size_;
+    return scaled(STROKE_CAP + STROKE_DESCENT, strokedScaleNum(size_));
+}
+
+void Surface::text(int x, int y, std::string_view utf8) {
+    const std::string text = cp437::fromUtf8(utf8);
+    if (font_ == FONT_BITMAP) {
+        bitmapText(x, y, text);
+    } else {
+        strokedText(x, y, text);
+    }
+}
+
+// Stroked text: bottom justification puts the baseline on y, top the cap height. Vertical
+// text is turned a quarter counterclockwise and reads upward; its cap side faces left.
+void Surface::strokedText(int x, int y, const std::string& cp437) {
+    const int num = strokedScaleNum(size_);
+    const int length = scaled(strokedAdvanceUnits(cp437), num);
+    const int cap = scaled(STROKE_CAP, num);
+    const bool vertical = dir_ == TextDir::Vertical;
+    // Where the text starts along its run and where its baseline lies across it.
+    const int along0 = vertical ? y + justifyOffset(justV_, length) : x - justifyOffset(justH_, length);
+    const int base = vertical ? x + cap - justifyOffset(justH_, cap) : y + justifyOffset(justV_, cap);
+    auto toScreen = [&](int alongUnits, int acrossUnits) {
+        const int a = scaled(alongUnits, num), c = scaled(acrossUnits, num);
+        return vertical ? Point{base + c, along0 - a} : Point{along0 + a, base + c};
+    };
+    int pen = 0;
+    for (char ch : cp437) {
+        const StrokeGlyph g = strokedGlyph(static_cast<uint8_t>(ch));
+        size_t begin = 0;
+        for (const uint16_t end : g.strokeEnds) {
+            Point prev = toScreen(pen - g.left + g.points[begin].x, g.points[begin].y);
+            if (end - begin == 1) plot(prev.x, prev.y, colour_);
+            for (size_t i = begin + 1; i < end; ++i) {
+                const Point next = toScreen(pen - g.left + g.points[i].x, g.points[i].y);
+                thinLine(prev.x, prev.y, next.x, next.y);
+                prev = next;
+            }
+            begin = end;
+        }
+        pen += g.right - g.left;
+    }
+}
+
+// Bitmap text: cells of 8x8 pixels times the size; only the glyph's set pixels are drawn.
+// Bottom justification puts the cell's last row on y.
+void Surface::bitmapText(int x, int y, const std::string& cp437) {
+    const int cell = BITMAP_WIDTH * size_;
+    const int length = static_cast<int>(cp437.size()) * cell;
+    const bool vertical = dir_ == TextDir::Vertical;
+    const int hExtent = vertical ? cell : length, vExtent = vertical ? length : cell;
+    const int left = x - (justH_ == JUSTIFY_RIGHT ? hExtent - 1 : justifyOffset(justH_, hExtent));
+    const int top = y - (justV_ == JUSTIFY_BOTTOM ? vExtent - 1 : justV_ == JUSTIFY_CENTRE ? vExtent / 2 : 0);
+    for (size_t i = 0; i < cp437.size(); ++i) {
+        const auto& rows = bitmap8x8(static_cast<uint8_t>(cp437[i]));
+        for (int r = 0; r < BITMAP_SMALL_HEIGHT; ++r) {
+            for (int c = 0; c < BITMAP_WIDTH; ++c) {
+                if (!(rows[static_cast<size_t>(r)] & (0x80 >> c))) continue;
+                const int along = static_cast<int>(i) * cell + c * size_;
+                // Vertical: the glyph's top row lies on the left, its first column at the bottom.
+                const int px = vertical ? left + r * size_ : left + along;
+                const int py = vertical ? top + length - size_ - along : top + r * size_;
+                for (int dy = 0; dy < size_; ++dy) {
+                    for (int dx = 0; dx < size_; ++dx) plot(px + dx, py + dy, colour_);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace plat
