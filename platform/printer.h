@@ -15,8 +15,9 @@ public:
     PrinterJob();                                 // the command of ZIRU_PRINTER, default "lpr"
     explicit PrinterJob(std::string commandLine);  // split into words, never given to a shell
     void write(std::string_view utf8);
-    // Runs the command with the whole job on its standard input and empties the job. False, with
-    // a German message for the user, when the command is missing, cannot take the job or fails.
+    // Runs the command with the whole job on its standard input; on success the job is emptied.
+    // False, with a German message for the user, when the command is missing, cannot take the
+    // job or fails.
     bool submit(std::string* message);
 
 private:

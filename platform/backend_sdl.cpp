@@ -1,0 +1,234 @@
+// The sdl backend: the window "Zyklora-Uhr", integer-scaled, with the keyboard as DOS key codes.
+// The picture goes through the window surface without GL (one thread, no measurable CPU when
+// idle); only the rectangle that changed since the last present is converted and updated.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+
+#include "platform/backend.h"
+#include "platform/cp437.h"
+
+namespace plat {
+
+namespace {
+
+constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
+constexpr int MAX_WAIT_MS = 1000;
+constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
+
+struct KeyMapping {
+    SDL_Keycode sym;
+    bool extended;  // true: KEY_EXTENDED, then code
+    uint8_t code;
+};
+
+// Keys that come as key presses; characters (with umlauts) come as text input.
+constexpr std::array<KeyMapping, 27> KEY_MAP{{
+    {SDLK_ESCAPE, false, KEY_ESC},        {SDLK_RETURN, false, KEY_ENTER},      {SDLK_KP_ENTER, false, KEY_ENTER},
+    {SDLK_BACKSPACE, false, KEY_BACKSPACE}, {SDLK_TAB, false, KEY_TAB},         {SDLK_F1, true, SCAN_F1},
+    {SDLK_F2, true, SCAN_F2},             {SDLK_F3, true, SCAN_F3},             {SDLK_F4, true, SCAN_F4},
+    {SDLK_F5, true, SCAN_F5},             {SDLK_F6, true, SCAN_F6},             {SDLK_F7, true, SCAN_F7},
+    {SDLK_F8, true, SCAN_F8},             {SDLK_F9, true, SCAN_F9},             {SDLK_F10, true, SCAN_F10},
+    {SDLK_F11, true, SCAN_F11},           {SDLK_F12, true, SCAN_F12},           {SDLK_UP, true, SCAN_UP},
+    {SDLK_DOWN, true, SCAN_DOWN},         {SDLK_LEFT, true, SCAN_LEFT},         {SDLK_RIGHT, true, SCAN_RIGHT},
+    {SDLK_HOME, true, SCAN_HOME},         {SDLK_END, true, SCAN_END},           {SDLK_PAGEUP, true, SCAN_PAGE_UP},
+    {SDLK_PAGEDOWN, true, SCAN_PAGE_DOWN}, {SDLK_INSERT, true, SCAN_INSERT},    {SDLK_DELETE, true, SCAN_DELETE},
+}};
+
+// The largest integer scale at which a width x height picture fits the usable display area.
+int fittingScale(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / width, usable.h / height));
+}
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend(Surface& surface, const PcClock& clock, SDL_Window* window, int scale, std::string presentLog,
+               EndProgram endProgram)
+        : surface_(surface),
+          clock_(clock),
+          window_(window),
+          scale_(scale),
+          presentLog_(std::move(presentLog)),
+          endProgram_(std::move(endProgram)) {
+        SDL_StartTextInput();
+    }
+    ~SdlBackend() override {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool keyWaiting() override {
+        present();
+        takeEvents();
+        if (!keys_.empty()) return true;
+        const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
+                                                           SECOND_MARGIN_MS);
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, timeout) != 0) {
+            handle(ev);
+            takeEvents();
+        }
+        present();  // an expose may have asked for the whole picture
+        return !keys_.empty();
+    }
+
+    int readKey() override {
+        while (keys_.empty()) {
+            present();
+            SDL_Event ev;
+            if (SDL_WaitEvent(&ev) != 0) handle(ev);
+        }
+        const int key = keys_.front();
+        keys_.pop_front();
+        return key;
+    }
+
+    void screenChanged() override {
+        SDL_SetWindowSize(window_, surface_.width() * scale_, surface_.height() * scale_);
+        wholePicture_ = true;
+    }
+
+    bool scriptExhausted() const override { return false; }
+    std::optional<std::string> unusedKeys() const override { return std::nullopt; }
+
+private:
+    void takeEvents() {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev) != 0) handle(ev);
+    }
+
+    void handle(const SDL_Event& ev) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                endProgram_(0);
+                std::terminate();  // endProgram does not return
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    wholePicture_ = true;
+                }
+                break;
+            case SDL_KEYDOWN:
+                for (const KeyMapping& k : KEY_MAP) {
+                    if (k.sym != ev.key.keysym.sym) continue;
+                    if (k.extended) keys_.push_back(KEY_EXTENDED);
+                    keys_.push_back(k.code);
+                }
+                break;
+            case SDL_TEXTINPUT: addText(ev.text.text); break;
+            default: break;
+        }
+    }
+
+    // Each character of the text as its CP437 code; characters the code page lacks are dropped.
+    void addText(std::string_view utf8) {
+        size_t i = 0;
+        while (i < utf8.size()) {
+            const auto lead = static_cast<uint8_t>(utf8[i]);
+            const size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            const std::string_view one = utf8.substr(i, len);
+            const std::string code = cp437::fromUtf8(one);
+            if (code.size() == 1 && (code != "?" || one == "?")) keys_.push_back(static_cast<uint8_t>(code[0]));
+            i += len;
+        }
+    }
+
+    // The changed part of the surface, palette to pixels, scaled, into the window.
+    void present() {
+        Rect r = surface_.takeDirty();
+        if (wholePicture_) r = Rect{0, 0, surface_.maxX(), surface_.maxY()};
+        wholePicture_ = false;
+        r.left = std::max(r.left, 0);
+        r.top = std::max(r.top, 0);
+        r.right = std::min(r.right, surface_.maxX());
+        r.bottom = std::min(r.bottom, surface_.maxY());
+        if (r.right < r.left || r.bottom < r.top) return;
+
+        SDL_Surface* ws = SDL_GetWindowSurface(window_);
+        if (ws == nullptr) return;
+        std::array<Uint32, COLOUR_COUNT> pixelOf{};
+        for (size_t i = 0; i < pixelOf.size(); ++i) pixelOf[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
+        const int bpp = ws->format->BytesPerPixel;
+        const int right = std::min((r.right + 1) * scale_, ws->w) - 1;
+        const int bottom = std::min((r.bottom + 1) * scale_, ws->h) - 1;
+        if (right < r.left * scale_ || bottom < r.top * scale_) return;
+
+        if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
+        const uint8_t* src = surface_.data();
+        auto* dst = static_cast<uint8_t*>(ws->pixels);
+        for (int y = r.top * scale_; y <= bottom; ++y) {
+            const uint8_t* row = src + static_cast<size_t>(y / scale_) * static_cast<size_t>(surface_.width());
+            uint8_t* out = dst + static_cast<size_t>(y) * static_cast<size_t>(ws->pitch);
+            for (int x = r.left * scale_; x <= right; ++x) {
+                const Uint32 p = pixelOf[row[x / scale_] & 0x0F];
+                std::memcpy(out + static_cast<size_t>(x) * static_cast<size_t>(bpp), &p, static_cast<size_t>(bpp));
+            }
+        }
+        if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+        const SDL_Rect area{r.left * scale_, r.top * scale_, right - r.left * scale_ + 1, bottom - r.top * scale_ + 1};
+        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        logPresent(r);
+    }
+
+    void logPresent(const Rect& r) const {
+        if (presentLog_.empty()) return;
+        if (std::FILE* f = std::fopen(presentLog_.c_str(), "ae")) {
+            std::fprintf(f, "present %d %d %d %d\n", r.left, r.top, r.right, r.bottom);
+            std::fclose(f);
+        }
+    }
+
+    Surface& surface_;
+    const PcClock& clock_;
+    SDL_Window* window_;
+    int scale_;
+    std::string presentLog_;
+    EndProgram endProgram_;
+    std::deque<uint8_t> keys_;
+    bool wholePicture_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const SdlOptions& options,
+                                        EndProgram endProgram, std::string* error) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (error) {
+            *error = std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (SDL: ") + SDL_GetError() +
+                     "). Ohne Fenster: ZIRU_VIDEO=headless.";
+        }
+        return nullptr;
+    }
+    // Without a display SDL falls back to drivers that show nothing; only take them when asked to.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
+        if (error) {
+            *error = "Zyklora-Uhr: kein Bildschirm für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY). "
+                     "Ohne Fenster: ZIRU_VIDEO=headless.";
+        }
+        SDL_Quit();
+        return nullptr;
+    }
+    const int scale = options.scale > 0 ? options.scale : fittingScale(SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_Window* window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          surface.width() * scale, surface.height() * scale, SDL_WINDOW_SHOWN);
+    if (window == nullptr) {
+        if (error) *error = std::string("Zyklora-Uhr: das Fenster kann nicht geöffnet werden (SDL: ") + SDL_GetError() + ").";
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::make_unique<SdlBackend>(surface, clock, window, scale, options.presentLog, std::move(endProgram));
+}
+
+}  // namespace plat
