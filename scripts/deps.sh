@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs that are missing (as root, or through sudo).
+# Quick when everything is there: one dpkg-query, no apt-get.
+set -euo pipefail
+packages=(
+  cmake make g++ pkg-config                 # build
+  libsdl2-dev libpng-dev                    # window, snapshots
+  libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
+  hershey-fonts-data console-setup-linux    # the fonts built into the programs
+  python3-ephem                             # reference values for the astronomy tests
+  xvfb xauth xdotool                        # the window test under a virtual display
+)
+
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
+missing=()
+for p in "${packages[@]}"; do
+  grep -qxF "$p installed" <<<"$installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  as_root=(sudo)
+else
+  echo "deps.sh: missing packages (${missing[*]}); run this as root or install sudo." >&2
+  exit 1
+fi
+echo "deps.sh: installing ${missing[*]}" >&2
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
