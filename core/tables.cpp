@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <sstream>
 #include <vector>
 
 #include "core/time_angle.h"
@@ -94,6 +95,7 @@ constexpr const char* PRINTER_NOTES =
     "   Gesamt-Ausdruck nach Programmende.\n"
     "   Weiter mit [Enter] bzw. [Esc]!";
 constexpr const char* ANY_KEY = "\n\n   Weiter mit einer beliebigen Taste.";
+constexpr const char* MESSAGE_INDENT = "\n   ";
 
 HourMinute hourOfDay(HourMinute t) {
     constexpr int16_t NEXT_DAY_FROM = 25;   // 24:xx stays as it is
@@ -119,9 +121,31 @@ int readWholeKey(plat::Console& con) {
     return key;
 }
 
+// A message in indented lines broken at blanks, each paragraph ('\n') on a new line.
+std::string wrapped(const std::string& text) {
+    constexpr size_t MESSAGE_WIDTH = 74;
+    std::string out;
+    std::istringstream paragraphs(text);
+    std::string paragraph;
+    while (std::getline(paragraphs, paragraph)) {
+        std::istringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            if (!line.empty() && plat::charCount(line) + 1 + plat::charCount(word) > MESSAGE_WIDTH) {
+                out += MESSAGE_INDENT + line;
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+        }
+        out += MESSAGE_INDENT + line;
+    }
+    return out;
+}
+
+// A message on the cleared console, left with any key.
 void showMessage(plat::Console& con, const std::string& text) {
     con.clear();
-    con.print("\n   " + text + ANY_KEY);
+    con.print(wrapped(text) + ANY_KEY);
     readWholeKey(con);
 }
 
@@ -219,7 +243,7 @@ std::unique_ptr<TableRun> TableRun::open(const ClockState& st, plat::Pc& pc, con
         // Created (or emptied) now, so that a file that cannot be written is known before the rows.
         std::string error;
         if (!plat::writeTextFileAtomic(out.fileName, "", &error)) {
-            showMessage(con, "Die Tabelle kann nicht angelegt werden.\n   " + error);
+            showMessage(con, "Die Tabelle kann nicht angelegt werden.\n" + error);
             return nullptr;
         }
         break;
@@ -266,7 +290,7 @@ TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {
 
     std::string error;
     if (!plat::writeTextFileAtomic(out_.fileName, fileText_, &error)) {
-        showMessage(console_, "Die Tabelle ist nicht gespeichert worden.\n   " + error);
+        showMessage(console_, "Die Tabelle ist nicht gespeichert worden.\n" + error);
         return End::Restart;
     }
     const std::string viewer = pc.setting(VIEWER_SETTING, DEFAULT_VIEWER);
@@ -278,10 +302,10 @@ TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {
     }
     const std::string where = std::string("Die Tabelle steht in der Datei ") + out_.fileName + ".";
     if (status < 0) {
-        showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" wurde nicht gefunden.\n   " + where);
+        showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" wurde nicht gefunden.\n" + where);
     } else if (status != 0) {
         showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" ist mit Status " + std::to_string(status) +
-                                  " beendet worden.\n   " + where);
+                                  " beendet worden.\n" + where);
     }
     return End::Exit;
 }

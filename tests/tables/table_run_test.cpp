@@ -1,0 +1,319 @@
+// A TableRun on a headless Pc in a temporary working directory: the menu, each of the four
+// outputs, and the messages when the printer, the file or the viewer fail. The rows are
+// computed here with the event search, one day after another, as the frame does.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "core/day_events.h"
+#include "core/module_profile.h"
+#include "core/tables.h"
+#include "core/time_angle.h"
+#include "platform/pc.h"
+#include "platform/textfile.h"
+
+namespace ziru {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Place KOELN{"Köln", -7.0f, 50.93f, 1, 2};
+
+// Computes the displayed day at clock time 12:00 in the June zone (the test days are in summer).
+void computeDay(ClockState& st) {
+    const int16_t zone = st.place.zoneJune;
+    const float lmtShift = static_cast<float>(-zone - st.place.longitude / 15.0);
+    const EventSearchInput in{st.displayDate, zone, st.place.longitude, sinDeg(st.place.latitude),
+                              cosDeg(st.place.latitude), st.twilightDepth, 12.0f + lmtShift};
+    st.events = dailyEventSearch(in);
+    st.derived = deriveDayValues(st.events, st.displayDate, lmtShift);
+    st.sunRegion = 3;
+    st.moonRegion = 7;
+}
+
+ClockState startState(CalendarDate date) {
+    ClockState st;
+    st.place = KOELN;
+    st.displayDate = date;
+    computeDay(st);
+    return st;
+}
+
+void nextDay(ClockState& st) {
+    st.displayDate = dateFromMjd(mjdFromDate(st.displayDate, 0.0) + 1.0).date;
+    computeDay(st);
+}
+
+// The text the table must have for rows days from the start state.
+std::string expectedTable(ClockState st, const ModuleProfile& prof, int rows) {
+    std::string text = tableHeader(st, prof);
+    for (int row = 1; row <= rows; ++row) {
+        if (row > 1) nextDay(st);
+        text += tableRow(st, prof, row);
+    }
+    return text + tableFooter();
+}
+
+// The stored form: CP437 with CR LF.
+std::string stored(const std::string& utf8) {
+    std::string out;
+    for (char c : plat::toCp437(utf8)) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TableRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ziru-tables-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+        unsetenv(VIEWER_SETTING);
+        unsetenv(plat::PRINTER_SETTING);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        unsetenv(VIEWER_SETTING);
+        unsetenv(plat::PRINTER_SETTING);
+    }
+
+    void makePc(const std::string& keys) {
+        plat::PcSettings s;
+        s.video = plat::Video::Headless;
+        s.keys = keys;
+        pc_ = std::make_unique<plat::Pc>(s);
+    }
+
+    // A small program in the working directory that records what it is given.
+    std::string script(const std::string& name, const std::string& body) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
+        chmod(p.c_str(), 0755);
+        return p.string();
+    }
+
+    // Runs begin, the rows and finish as the frame does; nullopt when begin gave no run.
+    std::optional<TableRun::End> runTable(ClockState st, const ModuleProfile& prof = TIMES_PROFILE) {
+        std::unique_ptr<TableRun> run = TableRun::begin(st, *pc_, prof);
+        if (!run) return std::nullopt;
+        for (int row = 1; row <= run->rows(); ++row) {
+            if (row > 1) nextDay(st);
+            run->writeRow(st);
+        }
+        return run->finish(st, *pc_);
+    }
+
+    // One console line as UTF-8, trailing blanks removed.
+    std::string screenLine(int row) const {
+        std::string cp;
+        for (int col = 1; col <= pc_->console().columns(); ++col) cp += static_cast<char>(pc_->console().cellChar(col, row));
+        std::string line = plat::fromCp437(cp);
+        return line.substr(0, line.find_last_not_of(' ') + 1);
+    }
+    // The whole screen as words separated by single blanks, so that a search does not depend
+    // on where a message was broken into lines.
+    std::string screenText() const {
+        std::string all;
+        for (int row = 1; row <= pc_->console().rows(); ++row) all += " " + screenLine(row);
+        return words(all);
+    }
+    static std::string words(const std::string& text) {
+        std::istringstream in(text);
+        std::string word, out;
+        while (in >> word) out += (out.empty() ? "" : " ") + word;
+        return out;
+    }
+    bool shown(const std::string& text) const { return screenText().find(words(text)) != std::string::npos; }
+
+    fs::path dir_, old_;
+    std::unique_ptr<plat::Pc> pc_;
+};
+
+TEST_F(TableRunTest, ScreenTableThenAKey) {
+    makePc("a{Enter}");
+    const ClockState st = startState({21, 6, 2000});
+    EXPECT_EQ(runTable(st), TableRun::End::Restart);
+    EXPECT_TRUE(pc_->scriptExhausted());
+    EXPECT_EQ(pc_->surface().maxY(), 399);   // text mode
+    EXPECT_EQ(pc_->console().rows(), 25);
+
+    // The table from the top of the cleared screen: header, 7 rows, blank, 7 rows, blank, footer
+    // (wider than the screen: it goes on in the next line).
+    std::istringstream expected(expectedTable(st, TIMES_PROFILE, 14));
+    std::string line;
+    int row = 1;
+    while (std::getline(expected, line)) {
+        const size_t width = static_cast<size_t>(pc_->console().columns());
+        for (size_t from = 0; from == 0 || from < line.size(); from += width, ++row) {
+            const std::string part = line.substr(from, width);
+            EXPECT_EQ(screenLine(row), part.substr(0, part.find_last_not_of(' ') + 1)) << row;
+        }
+    }
+    EXPECT_EQ(row, 23);
+    EXPECT_EQ(screenLine(1), "2000... Köln");
+    EXPECT_EQ(screenLine(4), "");
+    EXPECT_EQ(screenLine(5).substr(0, 10), "21.06.  Mi");
+    EXPECT_EQ(screenLine(11).substr(0, 10), "27.06.  Di");
+    EXPECT_EQ(screenLine(12), "");
+    EXPECT_EQ(screenLine(13).substr(0, 10), "28.06.  Mi");
+    EXPECT_EQ(screenLine(19).substr(0, 10), "04.07.  Di");
+    EXPECT_EQ(screenLine(20), "");
+    EXPECT_EQ(screenLine(21).substr(0, 32), "------------------------------  ");
+    EXPECT_EQ(screenLine(22), "-----");
+    EXPECT_FALSE(fs::exists("14Tage.txt"));
+}
+
+TEST_F(TableRunTest, MenuOnTheConsole) {
+    makePc("");   // the script runs out at the menu's key
+    ClockState st = startState({21, 6, 2000});
+    EXPECT_THROW(TableRun::begin(st, *pc_, TIMES_PROFILE), plat::ProgramExit);
+    EXPECT_EQ(screenLine(2), "Tabellarische Übersicht");
+    EXPECT_EQ(screenLine(6), "Ort :    Köln");
+    EXPECT_EQ(screenLine(7), "Zeit:    ab 21.06.2000");
+    EXPECT_EQ(screenLine(11), "Wählen Sie");
+    EXPECT_EQ(screenLine(13), "           [d] Ausgabe  1Jahr.txt    ( 365 Tage ) Format Schriftart Courier");
+    EXPECT_EQ(screenLine(16), "           [a] Ausgabe Bildschirm    (  14 Tage )");
+    EXPECT_EQ(pc_->console().whereX(), 12);
+    EXPECT_EQ(pc_->console().whereY(), 12);
+}
+
+TEST_F(TableRunTest, OtherKeysGiveNoTable) {
+    for (const char* keys : {"x", "A", "{Esc}", "{F1}"}) {
+        makePc(keys);
+        EXPECT_EQ(runTable(startState({21, 6, 2000})), std::nullopt) << keys;
+        EXPECT_TRUE(pc_->scriptExhausted()) << keys;   // an extended key is read whole
+    }
+    EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(TableRunTest, FourteenDayFileHandedToTheViewer) {
+    setenv(VIEWER_SETTING, (script("viewer", "printf '%s\\n' \"$@\" > viewed.txt") + " --read-only").c_str(), 1);
+    makePc("c");
+    const ClockState st = startState({21, 6, 2000});
+    EXPECT_EQ(runTable(st), TableRun::End::Exit);
+    const std::string bytes = readBytes("14Tage.txt");
+    EXPECT_EQ(bytes, stored(expectedTable(st, TIMES_PROFILE, 14)));
+    EXPECT_EQ(bytes.substr(0, 14), "2000... K\x94ln\r\n");
+    EXPECT_EQ(readBytes("viewed.txt"), "--read-only\n14Tage.txt\n");
+}
+
+TEST_F(TableRunTest, YearFileHas366Rows) {
+    setenv(VIEWER_SETTING, "true", 1);
+    makePc("d");
+    const ClockState st = startState({1, 1, 2001});
+    EXPECT_EQ(runTable(st), TableRun::End::Exit);
+    const std::optional<std::vector<std::string>> lines = plat::readTextLines("1Jahr.txt");
+    ASSERT_TRUE(lines);
+    // 3 header lines, a blank, 366 rows, 52 weekly blank lines, the footer
+    ASSERT_EQ(lines->size(), 3u + 1 + 366 + 52 + 1);
+    EXPECT_EQ(lines->at(4).substr(0, 10), "01.01.  Mo");
+    EXPECT_EQ(lines->at(lines->size() - 3).substr(0, 10), "31.12.  Mo");
+    EXPECT_EQ(lines->at(lines->size() - 2).substr(0, 10), "01.01.  Di");   // 1 January 2002, no week's end
+    EXPECT_EQ(readBytes("1Jahr.txt"), stored(expectedTable(st, TIMES_PROFILE, 366)));
+}
+
+TEST_F(TableRunTest, SignColumnsFromTheProfile) {
+    ModuleProfile people = TIMES_PROFILE;
+    people.tableSigns = true;
+    people.tableOptions[2] = "           [b] Ausgabe LPT1-Drucker (  14 Tage )\n";
+    setenv(VIEWER_SETTING, "true", 1);
+    makePc("c");
+    const ClockState st = startState({21, 6, 2000});
+    EXPECT_EQ(runTable(st, people), TableRun::End::Exit);
+    const std::optional<std::vector<std::string>> lines = plat::readTextLines("14Tage.txt");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->at(1), "DATUM         Tag  >  ===SONNE====  > Nacht    Zeichen           MOND        ");
+    EXPECT_EQ(lines->at(4).substr(43, 11), "    Cnc/Sco");
+    EXPECT_EQ(readBytes("14Tage.txt"), stored(expectedTable(st, people, 14)));
+}
+
+TEST_F(TableRunTest, FileThatCannotBeCreated) {
+    fs::create_directory("14Tage.txt");
+    makePc("c{Enter}");
+    EXPECT_EQ(runTable(startState({21, 6, 2000})), std::nullopt);
+    EXPECT_TRUE(pc_->scriptExhausted());   // the message waited for its key
+    EXPECT_TRUE(shown("Die Tabelle kann nicht angelegt werden.")) << screenText();
+    EXPECT_TRUE(shown("14Tage.txt")) << screenText();
+    EXPECT_TRUE(fs::is_directory("14Tage.txt"));
+}
+
+TEST_F(TableRunTest, MissingViewerIsReported) {
+    setenv(VIEWER_SETTING, "/nonexistent/viewer -x", 1);
+    makePc("c{Enter}");
+    EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Exit);
+    EXPECT_TRUE(pc_->scriptExhausted());
+    EXPECT_TRUE(shown("Das Anzeigeprogramm \"/nonexistent/viewer -x\" wurde nicht gefunden.")) << screenText();
+    EXPECT_TRUE(shown("Die Tabelle steht in der Datei 14Tage.txt.")) << screenText();
+    EXPECT_TRUE(fs::exists("14Tage.txt"));
+}
+
+TEST_F(TableRunTest, FailingViewerIsReported) {
+    setenv(VIEWER_SETTING, "false", 1);
+    makePc("c{Enter}");
+    EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Exit);
+    EXPECT_TRUE(shown("Das Anzeigeprogramm \"false\" ist mit Status 1 beendet worden.")) << screenText();
+}
+
+TEST_F(TableRunTest, PrinterGetsTheWholeTableAsOneJob) {
+    setenv(plat::PRINTER_SETTING, (script("printer", "cat >> printed.bin; echo job >> jobs.txt")).c_str(), 1);
+    makePc("b{Esc}");
+    const ClockState st = startState({21, 6, 2000});
+    EXPECT_EQ(runTable(st), TableRun::End::Restart);
+    EXPECT_TRUE(pc_->scriptExhausted());
+    EXPECT_EQ(readBytes("printed.bin"), stored(expectedTable(st, TIMES_PROFILE, 14)));
+    EXPECT_EQ(readBytes("jobs.txt"), "job\n");
+    // no message after a job that went through
+    EXPECT_FALSE(shown("Weiter mit einer beliebigen Taste")) << screenText();
+}
+
+TEST_F(TableRunTest, PrinterNotesBeforeTheTable) {
+    makePc("b");   // the script runs out at the notes' key
+    ClockState st = startState({21, 6, 2000});
+    EXPECT_THROW(TableRun::begin(st, *pc_, TIMES_PROFILE), plat::ProgramExit);
+    EXPECT_EQ(screenLine(1), "   Der Ausdruck wird gespeichert.");
+    EXPECT_EQ(screenLine(2), "   Es können weitere Daten angehängt werden:");
+    EXPECT_EQ(screenLine(3), "   Auf eine DIN A4 - Seite passen 3 Tabellen.");
+    EXPECT_EQ(screenLine(4), "   Gesamt-Ausdruck nach Programmende.");
+    EXPECT_EQ(screenLine(5), "   Weiter mit [Enter] bzw. [Esc]!");
+}
+
+TEST_F(TableRunTest, FailingPrinterIsReported) {
+    struct Case {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"false", "ist mit Status 1 fehlgeschlagen; der Ausdruck ist nicht erfolgt."},
+        {"/nonexistent/lpr", "wurde nicht gefunden oder kann nicht gestartet werden."},
+    };
+    for (const Case& c : cases) {
+        setenv(plat::PRINTER_SETTING, c.command, 1);
+        makePc("b{Enter}{Enter}");
+        EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Restart);
+        EXPECT_TRUE(pc_->scriptExhausted()) << c.command;   // the message waited for its key
+        EXPECT_TRUE(shown(c.message)) << screenText();
+        EXPECT_TRUE(shown("Weiter mit einer beliebigen Taste.")) << screenText();
+    }
+}
+
+}  // namespace
+}  // namespace ziru
