@@ -154,11 +154,16 @@ TEST(Fill, DottedPatterns) {
     gfxtest::savePicture(s, "dotted_fills");
 }
 
-TEST(Bar3d, FrontFilledOutlinedWithDepthUpRight) {
+Surface bar3dPicture(int depth, bool top) {
     Surface s;
     s.setColour(5);
     s.setFillStyle(FillPattern::Solid, 8);
-    s.bar3d(100, 100, 200, 150, 5, true);
+    s.bar3d(100, 100, 200, 150, depth, top);
+    return s;
+}
+
+TEST(Bar3d, FrontFilledOutlinedWithDepthUpRight) {
+    const Surface s = bar3dPicture(5, true);
     EXPECT_EQ(s.pixel(150, 125), 8);  // front face
     EXPECT_EQ(s.pixel(100, 125), 5);  // outline left
     EXPECT_EQ(s.pixel(150, 100), 5);  // outline top
@@ -168,22 +173,15 @@ TEST(Bar3d, FrontFilledOutlinedWithDepthUpRight) {
     EXPECT_EQ(s.pixel(203, 97), 5);   // corner diagonal
     EXPECT_EQ(s.pixel(150, 97), 0);   // depth faces are not filled
 
-    Surface open;
-    open.setColour(5);
-    open.setFillStyle(FillPattern::Solid, 8);
-    open.bar3d(100, 100, 200, 150, 5, false);
+    const Surface open = bar3dPicture(5, false);
     EXPECT_EQ(open.pixel(150, 95), 0);
     EXPECT_EQ(open.pixel(205, 125), 5);
 
-    Surface flat;
-    flat.setColour(5);
-    flat.setFillStyle(FillPattern::Solid, 8);
-    flat.bar3d(100, 100, 200, 150, 0, true);
-    const gfxtest::Ink ink = gfxtest::inkOf(flat);
-    EXPECT_EQ(ink.left, 100);
-    EXPECT_EQ(ink.top, 100);
-    EXPECT_EQ(ink.right, 200);
-    EXPECT_EQ(ink.bottom, 150);
+    const gfxtest::Ink flat = gfxtest::inkOf(bar3dPicture(0, true));
+    EXPECT_EQ(flat.left, 100);
+    EXPECT_EQ(flat.top, 100);
+    EXPECT_EQ(flat.right, 200);
+    EXPECT_EQ(flat.bottom, 150);
 }
 
 TEST(Bar, FillsWithoutOutline) {
