@@ -3,7 +3,9 @@
 // Usage: ziru_fontgen STROKED.jhf BITMAP8.psf.gz BITMAP16.psf.gz OUTPUT.cpp
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -96,7 +98,10 @@ std::optional<std::vector<Glyph>> readJhf(const std::string& path) {
     std::string line;
     while (std::getline(in, line)) {
         if (line.size() < 10) continue;
-        const int count = std::stoi(line.substr(5, 3));
+        int count = 0;
+        const char* digits = line.data() + 5;
+        while (*digits == ' ') ++digits;
+        if (std::from_chars(digits, line.data() + 8, count).ec != std::errc{} || count < 1) return std::nullopt;
         std::string data = line.substr(8);
         while (data.size() < static_cast<size_t>(2 * count)) {
             std::string more;
