@@ -52,6 +52,19 @@ struct Point {
 // 90 degrees. This is the start and end point that arc() reports.
 Point arcPoint(int cx, int cy, int angleDeg, int r);
 
+// Drawing state defaults: colour 15, solid fill in 15, normal lines, font 0 size 1 horizontal,
+// justification left/top.
+// - Fills are aligned to the screen; a pattern paints its gaps in colour 0. Close dot: a dot on
+//   every second column of every second row; wide dot: every eighth column of every second row,
+//   shifted by four columns on alternate dotted rows.
+// - Thick lines are three thin lines side by side; thick circles and arcs use a 3x3 pen.
+// - Arcs run counterclockwise from start to end, both taken modulo 360; equal ends that differ
+//   as numbers (0 and 360) make a full circle, the same number nothing but lastArc().
+// - Text: horizontal justification 0/1/2 puts the text's start, middle or end on x; vertical
+//   0/1/2 puts the baseline (font 0: the cell's bottom row), the middle of the capitals or their
+//   top on y. Vertical text reads upward, turned a quarter counterclockwise; then the horizontal
+//   justification places its cap side (left) to baseline (right) span on x, the vertical one its
+//   start (bottom) to end (top) on y. Fonts other than FONT_BITMAP draw the stroked font.
 class Surface {
 public:
     explicit Surface(int width = SCREEN_WIDTH, int height = SCREEN_HEIGHT);
