@@ -1,0 +1,403 @@
+// The frame of a clock module: the polling loop and the hotkeys, over one ClockState.
+#include "core/frame.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/altitude.h"
+#include "core/dialogs.h"
+#include "core/places.h"
+#include "core/reminders.h"
+#include "core/sun_moon.h"
+#include "core/tables.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/pc.h"
+#include "platform/surface.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr const char* MODULE_PROGRAM = "ziru.exe";
+constexpr const char* TOOLBOX_PROGRAM = "ziru_h.exe";
+// The clock time is a float: for many minutes h + m/60 lies just below the whole minute, so
+// the minute is taken half a second later (the PC's seconds are whole numbers).
+constexpr double HALF_SECOND_HOURS = 0.5 / 3600.0;
+
+int16_t minuteOfDay(int16_t hour, int16_t minute) { return static_cast<int16_t>(hour * 60 + minute); }
+
+}  // namespace
+
+void resetSwitches(ClockState& st, const ModuleProfile& prof) {
+    st.timerEnabled = 1;
+    st.dayStep = 0;
+    st.fixedTimeMode = 0;
+    st.pendingPlaceEntry = 0;
+    st.pendingDateEntry = 0;
+    st.listPlaceActive = 0;
+    st.memoryViewed = 0;
+    st.dayShifted = 0;
+    st.ownDateShown = 0;
+    st.zodiacMode = prof.startZodiacMode;
+    st.twilightDepth = 6.5f;
+    st.twilightLabel = "Tagesanbruch";
+}
+
+void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int maxY) {
+    st.screenMaxX = static_cast<float>(maxX);
+    st.screenMaxY = static_cast<float>(maxY);
+    st.dialCentreX = st.screenMaxX * prof.centreXFactor + prof.centreXOffset;
+    st.dialCentreY = st.screenMaxY * prof.centreYFactor + prof.centreYOffset;
+}
+
+CalendarDate stepDays(const CalendarDate& d, int days) {
+    return dateFromMjd(mjdFromDate(d, 0.0) + days).date;
+}
+
+void normaliseDisplayDate(ClockState& st) {
+    const MjdDate r = dateFromMjd(mjdFromDate(st.displayDate, 0.0));
+    st.displayDate = r.date;
+    st.weekdayIndex = r.weekdayIndex;
+    st.precessionOffset = r.precessionOffset;
+}
+
+void dayComputation(ClockState& st, const ModuleProfile& prof) {
+    // Dates the entry dialogs may leave incomplete.
+    if (st.displayDate.month == 0) st.displayDate.month = 1;
+    if (st.displayDate.day == 0) st.displayDate.day = 1;
+    if (st.displayDate.year == 0) st.displayDate.year = -1;
+
+    const double mjd = mjdFromDate(st.displayDate, 0.0);
+    normaliseDisplayDate(st);
+    const int16_t year = st.displayDate.year;
+    st.dayOfYear = static_cast<int16_t>(mjd - mjdFromDate(1, 1, year, 0.0));
+    st.daysSinceMarch1 = static_cast<int16_t>(mjd - mjdFromDate(1, 3, year, 0.0));
+
+    st.civil = civilTimeOfDay({st.displayDate, st.weekdayIndex, st.daysSinceMarch1, &st.place,
+                               st.listZoneJanuary, st.listZoneJune, st.listPlaceActive,
+                               st.civil.pcSummerShift});
+    st.offsetText = offsetText(st.civil.zoneOffset);
+    st.monthIndex = static_cast<int16_t>(st.displayDate.month - 1);
+
+    st.sinPhi = sinDeg(st.place.latitude);
+    st.cosPhi = cosDeg(st.place.latitude);
+    st.mjd0 = mjd - st.civil.zoneOffset / 24.0;
+    st.events = dailyEventSearch({st.displayDate, st.civil.zoneOffset, st.civil.longitude,
+                                  st.sinPhi, st.cosPhi, st.twilightDepth, st.localMeanTime});
+
+    st.localMeanTime = st.clockTime - st.civil.zoneOffset - st.civil.longitude / 15.0f;
+
+    st.derived = deriveDayValues(st.events, st.displayDate, st.civil.lmtShift);
+    st.sunRegion = zodiacRegion(static_cast<float>(st.derived.sunRaLast), st.zodiacMode,
+                                st.precessionOffset, *prof.zodiac);
+    st.moonRegion = zodiacRegion(static_cast<float>(st.derived.moonRaLast), st.zodiacMode,
+                                 st.precessionOffset, *prof.zodiac);
+
+    // The Sun at its highest: hour angle 0, declination at local mean noon.
+    const double noonMjd = mjdFromDate(st.displayDate, 12.0);
+    const Equatorial sunAtNoon = sunPosition(julianCenturies(noonMjd));
+    st.noonSunAltitude =
+        altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi, prof.gauge).altitude;
+}
+
+void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now) {
+    if (st.fixedTimeMode != 1) st.clockTime = clockFromPc(now.hour, now.minute, now.second, st.civil);
+    if (st.clockTime < 0.0f) {
+        st.clockTime += 24.0f;
+        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, -1);
+        st.dayShifted = 1;
+    }
+    if (st.clockTime >= 24.0f) {
+        st.clockTime -= 24.0f;
+        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, 1);
+        st.dayShifted = 1;
+    }
+    normaliseDisplayDate(st);
+    if (prof.minuteFromClockTime || st.fixedTimeMode == 1)
+        st.currentMinute = static_cast<int16_t>(frac(st.clockTime + HALF_SECOND_HOURS) * 60.0);
+    else
+        st.currentMinute = now.minute;
+    st.localMeanTime = st.clockTime - st.civil.zoneOffset - st.civil.longitude / 15.0f;
+    st.currentHour = static_cast<int16_t>(std::floor(st.clockTime));
+}
+
+namespace {
+
+class Frame {
+public:
+    Frame(const ModuleProfile& prof, Dial& dial, plat::Pc& pc) : prof_(prof), dial_(dial), pc_(pc) {}
+
+    void run() {
+        FrameStep step = FrameStep::Start;
+        while (step != FrameStep::Ended) step = perform(step);
+    }
+
+private:
+    FrameStep perform(FrameStep step) {
+        switch (step) {
+        case FrameStep::Start: return start();
+        case FrameStep::Restart: return restart();
+        case FrameStep::Recompute: return recompute();
+        case FrameStep::DayComputation: return dayStep();
+        case FrameStep::KeyCheck: return keyCheck();
+        case FrameStep::Tick: return tickStep();
+        case FrameStep::Redraw: return redraw();
+        case FrameStep::SecondsStep: return secondsStep();
+        case FrameStep::Ended: break;
+        }
+        return FrameStep::Ended;
+    }
+
+    FrameStep start() {
+        graphicsSetUp();
+        return FrameStep::Restart;
+    }
+
+    void graphicsSetUp() {
+        pc_.graphicsMode();
+        plat::Surface& s = pc_.surface();
+        s.setFillStyle(plat::FillPattern::Solid, 0);
+        setScreenGeometry(st_, prof_, s.maxX(), s.maxY());
+        s.bar(0, 0, s.maxX(), s.maxY());
+    }
+
+    FrameStep restart() {
+        resetSwitches(st_, prof_);
+        const plat::PcDateTime now = pc_.clock().now();
+        st_.displayDate = {now.day, now.month, now.year};
+        if (!readSettings(st_)) {
+            pc_.console().clear();
+            pc_.surface().clear();
+            firstRun(st_, pc_, prof_);
+            if (!prof_.firstRunStartsAnew) pc_.exit(0);
+            pc_.replaceProgram(MODULE_PROGRAM);
+            // The new start failed: the settings are written now, so go on with them.
+            return FrameStep::Restart;
+        }
+        st_.restartClockTime =
+            static_cast<float>(now.hour + now.minute / 60.0 + now.second / 3600.0);
+        lastSecondsMinute_ = -1;
+        return FrameStep::Recompute;
+    }
+
+    FrameStep recompute() {
+        for (;;) {
+            st_.anniversaryToday = 0;
+            st_.drawnMinute = MINUTE_NOT_DRAWN;
+            st_.clockTime = st_.restartClockTime;
+            st_.zodiacLabel = prof_.zodiacLabels[st_.zodiacMode != 0 ? 1 : 0];
+            st_.tableDaysLeft = 1;
+            if (st_.pendingDateEntry != 1) break;
+            dateDialog(st_, pc_, prof_);
+            if (st_.pendingDateEntry != 1) break;
+        }
+        while (st_.pendingPlaceEntry == 1) coordinatesDialog(st_, pc_, prof_);
+        if (st_.fixedTimeMode == 1) timeOfDayDialog(st_, pc_);
+        return FrameStep::DayComputation;
+    }
+
+    FrameStep dayStep() {
+        dayComputation(st_, prof_);
+        anniversaryScan(st_, pc_, false);
+        dial_.dayValues(st_);
+        return FrameStep::KeyCheck;
+    }
+
+    FrameStep keyCheck() {
+        if (!pc_.keyboard().keyWaiting()) {
+            // Scripted runs end once the dial for the current state stands on the screen.
+            if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
+            return FrameStep::Tick;
+        }
+        st_.fixedTimeMode = 0;
+        st_.lastKey = readWholeKey();
+        return dispatch(st_.lastKey);
+    }
+
+    // An extended key arrives as 0 and its scan code; both belong to one key press.
+    int readWholeKey() {
+        const int key = pc_.keyboard().readKey();
+        if (key == 0) pc_.keyboard().readKey();
+        return key;
+    }
+
+    FrameStep dispatch(int key) {
+        switch (key) {
+        case 'i': return startToolbox();
+        case plat::KEY_ESC: pc_.exit(0);
+        case 's':
+            st_.zodiacMode = st_.zodiacMode != 0 ? 0 : 1;
+            return FrameStep::Recompute;
+        case 'm':
+            if (prof_.memoryViewedKey) st_.memoryViewed = 1;
+            anniversaryScan(st_, pc_, true);
+            return FrameStep::Recompute;
+        case '+':
+        case '-': {
+            st_.memoryViewed = 0;
+            const DayStepOutcome r = dayStepDialog(st_, pc_, prof_, key == '+');
+            return r == DayStepOutcome::Restart ? FrameStep::Restart : FrameStep::Recompute;
+        }
+        case '1': return twilight(6.5f, "Dämmerung (bürg)");
+        case '2': return twilight(12.0f, "Dämmerung (naut)");
+        case '3': return twilight(18.0f, "Dämmerung (astr)");
+        case 't':
+            st_.memoryViewed = 0;
+            if (prof_.ownDateToggle) {
+                if (st_.ownDateShown == 1) return FrameStep::Restart;
+                st_.ownDateShown = 1;
+            }
+            st_.pendingDateEntry = 1;
+            return FrameStep::Recompute;
+        case 'k':
+            st_.pendingPlaceEntry = 1;
+            return FrameStep::Recompute;
+        case 'u':
+            st_.fixedTimeMode = 1;
+            return FrameStep::Recompute;
+        case 'o': {
+            st_.dayShifted = 0;
+            const plat::PcDateTime now = pc_.clock().now();
+            st_.displayDate = {now.day, now.month, now.year};
+            placeListDialog(st_, pc_);
+            return FrameStep::Recompute;
+        }
+        case 'x':
+            pc_.console().clear();
+            timerDialog(st_, pc_);
+            return FrameStep::Restart;
+        case 'y':
+            st_.timerEnabled = st_.timerEnabled != 0 ? 0 : 1;
+            return FrameStep::Recompute;
+        case 'a':
+            periodDialog(st_, pc_, prof_);
+            return FrameStep::Recompute;
+        case 'd': return table();
+        case '*':
+            placeListDialog(st_, pc_);
+            writeSettings(st_, pc_);
+            return FrameStep::Restart;
+        default: return keyWithoutMeaning();
+        }
+    }
+
+    FrameStep twilight(float depth, const char* label) {
+        st_.twilightDepth = depth;
+        if (prof_.twilightLabels) st_.twilightLabel = label;
+        return FrameStep::Recompute;
+    }
+
+    FrameStep startToolbox() {
+        if (prof_.toolboxClosesGraphics) {
+            pc_.textMode();
+            pc_.console().clear();
+        }
+        pc_.replaceProgram(TOOLBOX_PROGRAM);
+        // The tool box did not start: say so and go back to the dial.
+        if (!prof_.toolboxClosesGraphics) pc_.textMode();
+        plat::Console& con = pc_.console();
+        con.clear();
+        con.print("\n Der Werkzeugkasten ");
+        con.print(TOOLBOX_PROGRAM);
+        con.print(" fehlt oder startet nicht.\n Weiter mit beliebiger Taste.");
+        readWholeKey();
+        graphicsSetUp();
+        return FrameStep::Recompute;
+    }
+
+    FrameStep keyWithoutMeaning() {
+        if (prof_.hotkeyScreen) dial_.hotkeyScreen(st_, pc_);
+        const int key = readWholeKey();
+        return key == plat::KEY_ESC ? FrameStep::Restart : FrameStep::Redraw;
+    }
+
+    FrameStep table() {
+        std::unique_ptr<TableRun> run = TableRun::begin(st_, pc_, prof_);
+        if (!run) {
+            graphicsSetUp();
+            return FrameStep::Recompute;
+        }
+        st_.tableDaysLeft = static_cast<int16_t>(run->rows() + 1);
+        st_.clockTime = 12.0f;
+        run->writeRow(st_);
+        --st_.tableDaysLeft;
+        while (st_.tableDaysLeft > 1) {
+            st_.displayDate = stepDays(st_.displayDate, 1);
+            st_.clockTime = 12.0f;
+            dayComputation(st_, prof_);
+            run->writeRow(st_);
+            --st_.tableDaysLeft;
+        }
+        if (run->finish(st_, pc_) == TableRun::End::Exit) pc_.exit(0);
+        return FrameStep::Start;
+    }
+
+    FrameStep tickStep() {
+        now_ = pc_.clock().now();
+        tick(st_, prof_, now_);
+        if (st_.currentMinute == st_.drawnMinute) return afterMinute();
+        return FrameStep::Redraw;
+    }
+
+    FrameStep afterMinute() {
+        return prof_.seconds == SecondsKind::None ? FrameStep::KeyCheck : FrameStep::SecondsStep;
+    }
+
+    FrameStep redraw() {
+        dial_.draw(st_, pc_);
+        if (st_.timerEnabled == 1) timerRead(st_, pc_, prof_);
+        pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
+        st_.drawnMinute = st_.currentMinute;
+        return afterMinute();
+    }
+
+    FrameStep secondsStep() {
+        const plat::PcDateTime now = pc_.clock().now();
+        st_.currentSecond = now.second;
+        if (prof_.seconds == SecondsKind::Display) {
+            dial_.secondsFigure(st_, pc_);
+            st_.shownSecond = st_.currentSecond;
+            return FrameStep::KeyCheck;
+        }
+        if (st_.currentSecond != st_.shownSecond) {
+            dial_.secondsBackground(st_, pc_);
+            if (st_.fixedTimeMode != 1) {
+                const int16_t minute = minuteOfDay(st_.currentHour, st_.currentMinute);
+                if (minute == 0) {
+                    dial_.greeting(st_, pc_);
+                    // The first pass in 00:00 after a pass before midnight begins the new
+                    // day, whether or not this loop happened to see 23:59:59 itself.
+                    if (lastSecondsMinute_ > 0) pc_.replaceProgram(MODULE_PROGRAM);
+                }
+                lastSecondsMinute_ = minute;
+                dial_.secondsFigure(st_, pc_);
+            }
+        }
+        st_.shownSecond = st_.currentSecond;
+        return FrameStep::KeyCheck;
+    }
+
+    const ModuleProfile& prof_;
+    Dial& dial_;
+    plat::Pc& pc_;
+    ClockState st_;
+    plat::PcDateTime now_{};
+    // Minute of the day at the last seconds step of the running clock; -1 before the first.
+    int16_t lastSecondsMinute_ = -1;
+};
+
+}  // namespace
+
+int runClockModule(const ModuleProfile& prof, Dial& dial) {
+    std::unique_ptr<plat::Pc> pc = plat::Pc::fromEnvironment();
+    try {
+        Frame frame(prof, dial, *pc);
+        frame.run();
+    } catch (const plat::ProgramExit& e) {
+        return e.status;
+    }
+    return 0;
+}
+
+}  // namespace ziru

@@ -1,0 +1,155 @@
+// The frame's own arithmetic: day steps through the day number, the tick over midnight, the
+// minute shown, the repair of incomplete dates, the switches a restart sets back.
+#include <gtest/gtest.h>
+
+#include "core/frame.h"
+
+namespace ziru {
+namespace {
+
+bool sameDate(const CalendarDate& a, const CalendarDate& b) {
+    return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+struct StepCase {
+    CalendarDate from;
+    int days;
+    CalendarDate to;
+};
+
+TEST(StepDays, FollowsTheDayNumberAcrossCalendarSwitchYearEndAndYearZero) {
+    const StepCase cases[] = {
+        {{4, 10, 1582}, 1, {15, 10, 1582}},
+        {{15, 10, 1582}, -1, {4, 10, 1582}},
+        {{31, 12, 2000}, 1, {1, 1, 2001}},
+        {{1, 1, 2001}, -1, {31, 12, 2000}},
+        {{28, 2, 1500}, 1, {29, 2, 1500}},   // Julian leap year
+        {{28, 2, 1900}, 1, {1, 3, 1900}},    // no Gregorian leap year
+        {{31, 12, -1}, 1, {1, 1, 1}},        // 1 BC is followed by 1 AD
+        {{1, 1, 1}, -1, {31, 12, -1}},
+    };
+    for (const StepCase& c : cases) {
+        const CalendarDate got = stepDays(c.from, c.days);
+        EXPECT_TRUE(sameDate(got, c.to)) << c.from.day << "." << c.from.month << "." << c.from.year
+                                         << " + " << c.days << " gave " << got.day << "."
+                                         << got.month << "." << got.year;
+    }
+}
+
+ClockState stateAt(CalendarDate date, const Place& place) {
+    ClockState st;
+    resetSwitches(st, TIMES_PROFILE);
+    setScreenGeometry(st, TIMES_PROFILE, 639, 479);
+    st.displayDate = date;
+    st.place = place;
+    dayComputation(st, TIMES_PROFILE);
+    return st;
+}
+
+const Place KOELN{"Köln", -6.96f, 50.94f, 1, 2};
+
+TEST(Tick, HomePlaceShowsThePcTime) {
+    ClockState st = stateAt({21, 6, 2000}, KOELN);
+    tick(st, TIMES_PROFILE, {2000, 6, 21, 14, 25, 0, 0});
+    EXPECT_EQ(st.currentHour, 14);
+    EXPECT_EQ(st.currentMinute, 25);
+    EXPECT_TRUE(sameDate(st.displayDate, {21, 6, 2000}));
+    EXPECT_EQ(st.dayShifted, 0);
+}
+
+TEST(Tick, ListPlaceEastOfThePcMovesTheDateOnceOnly) {
+    ClockState st = stateAt({21, 6, 2000}, KOELN);   // pcSummerShift 1 from the home place
+    st.listPlaceActive = 1;
+    st.listZoneJanuary = 3;
+    st.listZoneJune = 4;
+    dayComputation(st, TIMES_PROFILE);
+    ASSERT_EQ(st.civil.zoneOffset, 4);
+    tick(st, TIMES_PROFILE, {2000, 6, 21, 23, 30, 0, 0});   // 23:30 - 1 - 1 + 4 = 25:30
+    EXPECT_FLOAT_EQ(st.clockTime, 1.5f);
+    EXPECT_TRUE(sameDate(st.displayDate, {22, 6, 2000}));
+    EXPECT_EQ(st.dayShifted, 1);
+    tick(st, TIMES_PROFILE, {2000, 6, 21, 23, 31, 0, 0});
+    EXPECT_TRUE(sameDate(st.displayDate, {22, 6, 2000}));
+}
+
+TEST(Tick, PlaceWestOfThePcGoesBackOneDayOverTheCalendarSwitch) {
+    ClockState st = stateAt({15, 10, 1582}, {"West", 75.0f, 40.0f, -5, -5});
+    // Before 1893 zone and longitude are 0: the clock shows local mean time of Greenwich.
+    st.fixedTimeMode = 1;
+    st.clockTime = -0.5f;
+    tick(st, TIMES_PROFILE, {1582, 10, 15, 0, 0, 0, 0});
+    EXPECT_FLOAT_EQ(st.clockTime, 23.5f);
+    EXPECT_TRUE(sameDate(st.displayDate, {4, 10, 1582}));
+}
+
+TEST(Tick, EveryMinuteOfTheDayIsShownAtItsFirstSecond) {
+    ClockState st = stateAt({1, 3, 2026}, KOELN);
+    for (int16_t h = 0; h < 24; ++h) {
+        for (int16_t m = 0; m < 60; ++m) {
+            tick(st, TIMES_PROFILE, {2026, 3, 1, h, m, 0, 0});
+            ASSERT_EQ(st.currentHour, h) << h << ":" << m;
+            ASSERT_EQ(st.currentMinute, m) << h << ":" << m;
+        }
+    }
+}
+
+TEST(DayComputation, RepairsAndNormalisesIncompleteDates) {
+    struct Case {
+        CalendarDate typed;
+        CalendarDate shown;
+    } cases[] = {
+        {{0, 0, 2001}, {1, 1, 2001}},
+        {{1, 1, 0}, {1, 1, -1}},
+        {{31, 2, 2001}, {3, 3, 2001}},
+        {{1, 13, 2001}, {1, 1, 2002}},
+        {{29, 2, 1900}, {1, 3, 1900}},
+        {{29, 2, 1500}, {29, 2, 1500}},
+    };
+    for (const Case& c : cases) {
+        ClockState st = stateAt(c.typed, KOELN);
+        EXPECT_TRUE(sameDate(st.displayDate, c.shown))
+            << c.typed.day << "." << c.typed.month << "." << c.typed.year << " shown as "
+            << st.displayDate.day << "." << st.displayDate.month << "." << st.displayDate.year;
+    }
+}
+
+TEST(DayComputation, CalendarValuesAndNoonAltitude) {
+    ClockState st = stateAt({21, 6, 2000}, KOELN);
+    EXPECT_EQ(st.dayOfYear, 172);
+    EXPECT_EQ(st.daysSinceMarch1, 112);
+    EXPECT_EQ(st.monthIndex, 5);
+    EXPECT_EQ(st.civil.zoneOffset, 2);
+    EXPECT_EQ(st.offsetText, "2");
+    // 90 - 50.94 + 23.44 = 62.5, rounded as the dials round altitudes.
+    EXPECT_GE(st.noonSunAltitude, 62);
+    EXPECT_LE(st.noonSunAltitude, 63);
+    EXPECT_EQ(st.events.sunFlag, EVENTS_FOUND);
+}
+
+TEST(Restart, SetsTheSwitchesBackToTheModuleStartValues) {
+    ClockState st;
+    st.timerEnabled = 0;
+    st.fixedTimeMode = st.pendingDateEntry = st.pendingPlaceEntry = st.listPlaceActive = 1;
+    st.memoryViewed = st.dayShifted = st.zodiacMode = 1;
+    st.twilightDepth = 18.0f;
+    st.twilightLabel = "Dämmerung (astr)";
+    st.dayStep = 77;
+    resetSwitches(st, TIMES_PROFILE);
+    EXPECT_EQ(st.timerEnabled, 1);
+    EXPECT_EQ(st.fixedTimeMode + st.pendingDateEntry + st.pendingPlaceEntry + st.listPlaceActive +
+                  st.memoryViewed + st.dayShifted + st.zodiacMode,
+              0);
+    EXPECT_EQ(st.dayStep, 0);
+    EXPECT_FLOAT_EQ(st.twilightDepth, 6.5f);
+    EXPECT_EQ(st.twilightLabel, "Tagesanbruch");
+}
+
+TEST(ScreenGeometry, TimesDialCentre) {
+    ClockState st;
+    setScreenGeometry(st, TIMES_PROFILE, 639, 479);
+    EXPECT_FLOAT_EQ(st.dialCentreX, 400.5f);
+    EXPECT_FLOAT_EQ(st.dialCentreY, 282.5f);
+}
+
+}  // namespace
+}  // namespace ziru
