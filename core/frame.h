@@ -2,10 +2,8 @@
 // tick, redraw and seconds step, as a loop over explicit states around one ClockState.
 #pragma once
 
-#include "core/clock_state.h"
+#include "core/day_computation.h"
 #include "core/dial.h"
-#include "core/module_profile.h"
-#include "platform/pc_clock.h"
 
 namespace plat {
 class Pc;
@@ -24,27 +22,6 @@ enum class FrameStep : uint8_t {
     SecondsStep,      // between the minute redraws
     Ended,
 };
-
-// The switches a restart sets back (and the module's start values).
-void resetSwitches(ClockState& st, const ModuleProfile& prof);
-
-// The dial centre and the screen's largest coordinates.
-void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int maxY);
-
-// One day forward or back through the day number, so that 15 October 1582 follows 4 October.
-CalendarDate stepDays(const CalendarDate& d, int days);
-
-// Normalises displayDate through the day number and refreshes its weekday and precession.
-void normaliseDisplayDate(ClockState& st);
-
-// The day computation without its table and dial parts: date repair and normalisation,
-// calendar values, civil time, the event search and the derived values, the Sun's altitude at
-// noon, the zodiac regions.
-void dayComputation(ClockState& st, const ModuleProfile& prof);
-
-// Tick steps 2 to 5 for a reading of the PC clock: displayed time, date over midnight once,
-// current hour and minute, local mean time.
-void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now);
 
 // The program: runs the frame until the module ends; returns the exit status.
 int runClockModule(const ModuleProfile& prof, Dial& dial);
