@@ -1,0 +1,85 @@
+// Small drawing routines the dials share: points on the dial, body discs, sector bands, the
+// Sun hand, the Moon arc, labels at the bodies, the hour ring, the digital clock, and the
+// calendar helpers (element colour, Chinese year). Angles are degrees counterclockwise from
+// the positive x axis with screen y growing downward; float coordinates truncate toward zero.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace plat {
+class Surface;
+}
+
+namespace ziru {
+
+struct DialPoint {
+    int x, y;
+};
+
+// A point kept in floats between computing and drawing (label positions, body positions).
+struct FloatPoint {
+    float x, y;
+};
+
+// Font 2, horizontal, at a size, with a justification (horizontal 0 left, 1 centre, 2 right;
+// vertical 0 bottom, 1 centre, 2 top).
+void useStrokedFont(plat::Surface& s, int size, int horizontal, int vertical);
+
+// Text in a colour at a point, in the text style in force.
+void textInColour(plat::Surface& s, int x, int y, std::string_view text, int colour);
+
+// (x + r cos θ, y - r sin θ) with θ the angle truncated to whole degrees, both coordinates
+// truncated toward zero.
+DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius);
+
+// A body disc of radius 16: the outline in outlineColour, filled solid with fillColour.
+void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour);
+
+// When flag > 1: thick arcs (3 px) in the colour counterclockwise from startDeg to endDeg
+// (both truncated) at the radii firstRadius, firstRadius + step, ... up to lastRadius.
+void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDeg, double endDeg,
+                int firstRadius, int lastRadius, int colour, int step);
+
+// The Sun hand: a narrow red wedge from the tip at the angle and length back through the
+// centre, twenty lines fanned over twenty degrees.
+void wedgeHand(plat::Surface& s, DialPoint centre, double angleDeg, int length);
+
+// When flag > 1: the Moon's visibility arc (colour 3) from the set angle counterclockwise to
+// the rise angle, and "M" (colour 11) at the culmination angle, all at the radius.
+void moonArc(plat::Surface& s, DialPoint centre, int16_t flag, double culminationDeg,
+             double setDeg, double riseDeg, int radius);
+
+// A name near a body: 27 px above the point, kept inside the dial area, in font 2 size 5
+// centred, with a black shadow one pixel right and down.
+void labelAt(plat::Surface& s, std::string_view text, FloatPoint at, int colour);
+
+// The zodiac names of the Sun's and the Moon's regions at their label points; one white name
+// halfway between them when both bodies stand in the same region.
+void zodiacNamesAtBodies(plat::Surface& s, int16_t sunRegion, int16_t moonRegion,
+                         FloatPoint sunLabelPoint, FloatPoint moonLabelPoint);
+
+// Hours and minutes in font 2 size 9, yellow over a black shadow, the colon at (x + 14).
+void digitalClock(plat::Surface& s, int x, int y, int16_t hour, int16_t minute);
+
+// The blue ring of radius 171 and the numerals 1 to 24 at radius 172, numeral n at the
+// direction of zone time n: 630 - 15 (n + lmtShift) degrees (lmtShift in hours).
+void hourRing(plat::Surface& s, DialPoint centre, float lmtShift);
+
+// The colour of a zodiac region's element: fire 12, earth 6, air 11, water 2.
+int elementColour(int16_t region);
+
+struct ChineseYear {
+    int16_t animal;    // 0 "Ratte" ... 11 "Eber"
+    int16_t element;   // 0 "M+" ... 9 "E-"
+};
+
+// The Chinese year of a date: moonPhase 0..2 (0 and 2 new moon, 1 full moon), dayOfYear 0 on
+// 1 January, year in historical numbering; animalOffset is added to year mod 12. Until the
+// first new moon after 20 January (at the latest 19 February) the previous year applies.
+ChineseYear chineseYear(float moonPhase, int16_t dayOfYear, int16_t year, int16_t animalOffset);
+
+extern const char* const CHINESE_ANIMALS[12];
+extern const char* const CHINESE_ELEMENTS[10];
+
+}  // namespace ziru

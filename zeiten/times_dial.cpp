@@ -1,0 +1,233 @@
+// The Times dial in drawing order: background, the bodies by altitude, the dial disc, the day
+// and night sectors, the Sun hand, the Moon arc, the hour ring, the left panel, the names at
+// the bodies, the event panel and its blocks, the memory label; and the seconds disc.
+#include "zeiten/times_dial.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/altitude.h"
+#include "core/sun_moon.h"
+#include "core/time_angle.h"
+#include "platform/pc.h"
+#include "platform/surface.h"
+#include "zeiten/event_panel.h"
+#include "zeiten/hotkey_screen.h"
+#include "zeiten/info_blocks.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr double DEG_PER_HOUR = 15.0;
+// Dial angle of a zone time t: TIME_ANGLE_BASE - 15 (t + lmtShift); the hand and the Moon arc
+// use the same direction one turn further on.
+constexpr double TIME_ANGLE_BASE = 630.0;
+constexpr double HAND_ANGLE_BASE = 990.0;
+
+constexpr int DIAL_RADIUS = 171;
+constexpr int SUN_LABEL_RADIUS = 106, MOON_LABEL_RADIUS = 97;
+constexpr int MOON_GAUGE_INSET = 8;
+constexpr int BAND_INNER = 45, BAND_OUTER = 169, BAND_STEP = 1;
+constexpr int MOON_ARC_RADIUS = 144;
+
+constexpr int BACKGROUND = 1, DIAL_FILL = 8, DIAL_OUTLINE = 1, DAY_COLOUR = 9, NIGHT_COLOUR = 0;
+constexpr int SUN_FILL = 14, SUN_OUTLINE = 15, LOW_SUN = 12;
+constexpr int MOON_FILL = 11, MOON_OUTLINE = 3, LOW_MOON_FILL = 3, LOW_MOON_OUTLINE = 1;
+
+// Left panel base.
+constexpr int PANEL_LINE = 5, PANEL_BLACK = 0, SIGN_PATTERN = 8, LIST_WHITE = 15;
+
+// The memory label beside the digital time.
+constexpr int MEMORY_DX = -7, MEMORY_DY = -36, MEMORY_SIZE = 5;
+constexpr int MEMORY_NEW = 11, MEMORY_SEEN = 8;
+
+// Perigee: the anomalistic month and the epoch shift (days) of the Moon block's swing.
+constexpr double ANOMALISTIC_MONTH = 27.55455;
+constexpr double PERIGEE_EPOCH = 2400021.2;
+constexpr double PERIGEE_SWING = 120.0;
+
+// The seconds disc: the lower segment of the centre disc below a line 5 px under the centre,
+// repainted every second, with a dark window in which the figure stands.
+constexpr int SECONDS_DISC_RADIUS = 48, SEGMENT_LINE_DY = 5, FLOOD_SEED_DY = 43;
+constexpr int SEGMENT_BORDER = 0, SEGMENT_FILL = 9, WINDOW_COLOUR = 8;
+constexpr int WINDOW_DY = 20, WINDOW_RX = 25, WINDOW_RY = 18;
+constexpr int FIGURE_SIZE = 9, FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
+// The figure is centred in the window, so that the background of the next second covers all
+// of it (at the layout's point, centre + (15, 1), our digits would reach above the segment
+// line and beyond the window and smear from second to second).
+constexpr int FIGURE_DX = 0, FIGURE_DY = WINDOW_DY - 1;
+
+double timeAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+
+FloatPoint asFloat(DialPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+
+void drawBackground(plat::Surface& s) {
+    s.setColour(BACKGROUND);
+    s.setFillStyle(plat::FillPattern::Solid, BACKGROUND);
+    s.bar3d(160, 0, 639, 479, 1, true);
+}
+
+// A body below the horizon is not drawn; one at 0 degrees is drawn in its low colours.
+void drawBodies(plat::Surface& s, const TimesNow& now) {
+    if (now.sunAltitude >= 0) {
+        const bool up = now.sunAltitude > 0;
+        disc(s, {static_cast<int>(now.sunPoint.x), static_cast<int>(now.sunPoint.y)},
+             up ? SUN_FILL : LOW_SUN, up ? SUN_OUTLINE : LOW_SUN);
+    }
+    if (now.moonAltitude >= 0) {
+        const bool up = now.moonAltitude > 0;
+        disc(s, {static_cast<int>(now.moonPoint.x), static_cast<int>(now.moonPoint.y)},
+             up ? MOON_FILL : LOW_MOON_FILL, up ? MOON_OUTLINE : LOW_MOON_OUTLINE);
+    }
+}
+
+void drawDialDisc(plat::Surface& s, DialPoint c) {
+    s.setColour(DIAL_OUTLINE);
+    s.setFillStyle(plat::FillPattern::Solid, DIAL_FILL);
+    s.fillEllipse(c.x, c.y, DIAL_RADIUS, DIAL_RADIUS);
+}
+
+// Daylight from sunset counterclockwise through the top to sunrise; night from the beginning
+// of twilight counterclockwise through the bottom to its end. Twilight stays dark grey.
+void drawSectors(plat::Surface& s, DialPoint c, const ClockState& st) {
+    const DayEvents& ev = st.events;
+    const float lmt = st.civil.lmtShift;
+    sectorBand(s, c, ev.sunFlag, timeAngle(ev.sunSet, lmt), timeAngle(ev.sunRise, lmt), BAND_INNER,
+               BAND_OUTER, DAY_COLOUR, BAND_STEP);
+    sectorBand(s, c, ev.twilightFlag, timeAngle(ev.twilightBegin, lmt),
+               timeAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
+}
+
+void drawLeftPanelBase(plat::Surface& s) {
+    s.setColour(PANEL_LINE);
+    s.setFillStyle(plat::FillPattern::Solid, PANEL_BLACK);
+    s.bar(0, 0, 160, 479);
+    s.setFillStyle(plat::FillPattern::CloseDot, SIGN_PATTERN);
+    s.bar(3, 260, 156, 309);
+    s.setFillStyle(plat::FillPattern::Solid, LIST_WHITE);
+    s.bar3d(3, 54, 155, 257, 2, true);
+    s.line(4, 70, 155, 70);
+    s.line(160, 0, 160, 479);
+}
+
+void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
+    if (st.anniversaryToday != 1) return;
+    useStrokedFont(s, MEMORY_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE);
+    textInColour(s, c.x + MEMORY_DX, c.y + MEMORY_DY, "[m]",
+                 st.memoryViewed == 0 ? MEMORY_NEW : MEMORY_SEEN);
+}
+
+}  // namespace
+
+DialPoint dialCentre(const ClockState& st) {
+    return {static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+}
+
+TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
+    TimesDay d;
+    const double mjd = mjdFromDate(st.displayDate, st.localMeanTime);
+    d.perigeeSwing = static_cast<float>(
+        PERIGEE_SWING - 2.0 * PERIGEE_SWING * frac((mjd + PERIGEE_EPOCH) / ANOMALISTIC_MONTH));
+    d.perigeeOffset = static_cast<int16_t>(std::abs(static_cast<int>(d.perigeeSwing)));
+    d.distanceGlyph = d.perigeeSwing >= 0.0f ? ")" : "(";
+    d.chinese = chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
+                            prof.chineseOffset);
+    return d;
+}
+
+TimesNow currentPositions(ClockState& st, const ModuleProfile& prof) {
+    // The displayed date at local mean time taken as UT, sidereal time at longitude 0: that is
+    // the place's local sidereal time.
+    const double mjdNow = mjdFromDate(st.displayDate, st.localMeanTime);
+    const double T = julianCenturies(mjdNow);
+    const double lst = localSiderealTime(mjdNow, 0.0);
+    const Equatorial sun = sunPosition(T);
+    const Equatorial moon = moonPosition(T);
+    const AltitudeResult sunAlt =
+        altitudeFromHourAngle(DEG_PER_HOUR * (lst - sun.ra), sun.dec, st.sinPhi, st.cosPhi, prof.gauge);
+    const AltitudeResult moonAlt = altitudeFromHourAngle(DEG_PER_HOUR * (lst - moon.ra), moon.dec,
+                                                         st.sinPhi, st.cosPhi, prof.gauge);
+    st.sunRegion = zodiacRegion(static_cast<float>(sun.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
+    st.moonRegion = zodiacRegion(static_cast<float>(moon.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
+
+    TimesNow n;
+    n.sunAltitude = sunAlt.altitude;
+    n.sunGauge = sunAlt.gauge;
+    n.moonAltitude = moonAlt.altitude;
+    n.moonGauge = moonAlt.gauge;
+    n.moonLag = DEG_PER_HOUR * (moon.ra - sun.ra);
+    n.sunHandAngle = handAngle(st.clockTime, st.civil.lmtShift);
+    const DialPoint c = dialCentre(st);
+    const double moonAngle = n.sunHandAngle + n.moonLag;
+    n.sunPoint = asFloat(pointOnDial(c, n.sunHandAngle, static_cast<int>(n.sunGauge)));
+    n.sunLabelPoint = asFloat(pointOnDial(c, n.sunHandAngle, SUN_LABEL_RADIUS));
+    n.moonPoint = asFloat(pointOnDial(c, moonAngle, static_cast<int>(n.moonGauge - MOON_GAUGE_INSET)));
+    n.moonLabelPoint = asFloat(pointOnDial(c, moonAngle, MOON_LABEL_RADIUS));
+    return n;
+}
+
+void TimesDial::dayValues(ClockState& st) { day_ = timesDayValues(st, prof_); }
+
+void TimesDial::drawTimesDial(ClockState& st, plat::Surface& s) {
+    const DialPoint c = dialCentre(st);
+    const float lmt = st.civil.lmtShift;
+    now_ = currentPositions(st, prof_);
+
+    drawBackground(s);
+    drawBodies(s, now_);
+    drawDialDisc(s, c);
+    drawSectors(s, c, st);
+    wedgeHand(s, c, now_.sunHandAngle, DIAL_RADIUS);
+    moonArc(s, c, st.events.moonFlag, timeAngle(st.derived.moonCulmination, lmt),
+            handAngle(st.events.moonSet, lmt), handAngle(st.events.moonRise, lmt), MOON_ARC_RADIUS);
+    hourRing(s, c, lmt);
+    drawLeftPanelBase(s);
+    zodiacNamesAtBodies(s, st.sunRegion, st.moonRegion, now_.sunLabelPoint, now_.moonLabelPoint);
+
+    panel_ = PanelState{};
+    drawEventList(s, st, c, panel_);
+    drawMoonBlock(s, now_, day_);
+    drawDateHeader(s, st);
+    drawFrameAndBottomLine(s, st, now_);
+    drawSignBlock(s, st, day_, prof_);
+    drawMemoryLabel(s, st, c);
+}
+
+void TimesDial::drawSecondsBackground(const ClockState& st, plat::Surface& s) const {
+    const DialPoint c = dialCentre(st);
+    s.setColour(SEGMENT_BORDER);
+    s.circle(c.x, c.y, SECONDS_DISC_RADIUS);
+    s.line(c.x - SECONDS_DISC_RADIUS, c.y + SEGMENT_LINE_DY, c.x + SECONDS_DISC_RADIUS,
+           c.y + SEGMENT_LINE_DY);
+    s.setFillStyle(plat::FillPattern::Solid, SEGMENT_FILL);
+    s.floodFill(c.x, c.y + FLOOD_SEED_DY, SEGMENT_BORDER);
+    s.setColour(WINDOW_COLOUR);
+    s.setFillStyle(plat::FillPattern::Solid, WINDOW_COLOUR);
+    s.fillEllipse(c.x, c.y + WINDOW_DY, WINDOW_RX, WINDOW_RY);
+}
+
+void TimesDial::drawSecondsFigure(const ClockState& st, plat::Surface& s) const {
+    const DialPoint c = dialCentre(st);
+    const std::string figure = std::to_string(st.shownSecond);
+    useStrokedFont(s, FIGURE_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    textInColour(s, c.x + FIGURE_DX, c.y + FIGURE_DY, figure, FIGURE_SHADOW);
+    textInColour(s, c.x + FIGURE_DX + 1, c.y + FIGURE_DY + 1, figure, FIGURE_COLOUR);
+}
+
+void TimesDial::draw(ClockState& st, plat::Pc& pc) { drawTimesDial(st, pc.surface()); }
+
+void TimesDial::secondsBackground(ClockState& st, plat::Pc& pc) {
+    drawSecondsBackground(st, pc.surface());
+}
+
+void TimesDial::secondsFigure(ClockState& st, plat::Pc& pc) { drawSecondsFigure(st, pc.surface()); }
+
+void TimesDial::greeting(ClockState& st, plat::Pc& pc) {
+    drawGreeting(pc.surface(), dialCentre(st).y);
+}
+
+void TimesDial::hotkeyScreen(ClockState&, plat::Pc& pc) { drawHotkeyScreen(pc.surface()); }
+
+}  // namespace ziru

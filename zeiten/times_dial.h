@@ -1,0 +1,83 @@
+// The Times dial: a 24-hour dial oriented to the Sun (local mean noon at the top) with the day,
+// twilight and night sectors, the Sun hand, the Moon arc, the hour ring and the seconds disc,
+// and the event panel on the left.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dial.h"
+#include "core/dial_kit.h"
+#include "core/module_profile.h"
+
+namespace plat {
+class Surface;
+}
+
+namespace ziru {
+
+// The Sun and the Moon at the displayed instant, computed at every redraw.
+struct TimesNow {
+    int16_t sunAltitude = 0;     // degrees, rounded as altitudeFromHourAngle does
+    int16_t moonAltitude = 0;
+    double sunGauge = 0.0;       // drawing radius of the disc, pixels
+    double moonGauge = 0.0;
+    double sunHandAngle = 0.0;   // degrees, 990 - 15 localMeanTime
+    double moonLag = 0.0;        // degrees, 15 (RA Moon - RA Sun)
+    FloatPoint sunPoint{}, moonPoint{};
+    FloatPoint sunLabelPoint{}, moonLabelPoint{};
+};
+
+// Values of the displayed day that only this dial shows.
+struct TimesDay {
+    float perigeeSwing = 0.0f;       // -120..120 over the anomalistic month
+    int16_t perigeeOffset = 0;       // pixels the Moon block slides down, 0..120
+    const char* distanceGlyph = ")"; // ")" while perigeeSwing >= 0, else "("
+    ChineseYear chinese{};
+};
+
+// The event list's progress while it is drawn.
+struct PanelState {
+    int16_t rowY = 60;               // y of the last row; each row adds 20 first
+    int16_t moonRiseListed = 0;
+    int16_t moonCulminationListed = 0;
+    int16_t moonSetListed = 0;
+    int16_t nowRowState = 0;         // 0 not drawn, 1 drawn (next row announces), 2 announced
+};
+
+// The dial centre as drawing coordinates.
+DialPoint dialCentre(const ClockState& st);
+
+// The day values from the day computation's results (localMeanTime as it left it).
+TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof);
+
+// Sun and Moon at displayDate, localMeanTime; also sets st.sunRegion and st.moonRegion.
+TimesNow currentPositions(ClockState& st, const ModuleProfile& prof);
+
+class TimesDial : public Dial {
+public:
+    explicit TimesDial(const ModuleProfile& prof = TIMES_PROFILE) : prof_(prof) {}
+
+    void dayValues(ClockState& st) override;
+    void draw(ClockState& st, plat::Pc& pc) override;
+    void secondsBackground(ClockState& st, plat::Pc& pc) override;
+    void secondsFigure(ClockState& st, plat::Pc& pc) override;
+    void greeting(ClockState& st, plat::Pc& pc) override;
+    void hotkeyScreen(ClockState& st, plat::Pc& pc) override;
+
+    // The same onto a given surface.
+    void drawTimesDial(ClockState& st, plat::Surface& s);
+    void drawSecondsBackground(const ClockState& st, plat::Surface& s) const;
+    void drawSecondsFigure(const ClockState& st, plat::Surface& s) const;
+
+    const TimesNow& now() const { return now_; }
+    const TimesDay& day() const { return day_; }
+    const PanelState& panel() const { return panel_; }
+
+private:
+    const ModuleProfile& prof_;
+    TimesNow now_;
+    TimesDay day_;
+    PanelState panel_;
+};
+
+}  // namespace ziru
