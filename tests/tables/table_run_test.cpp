@@ -15,6 +15,7 @@
 #include "core/day_events.h"
 #include "core/module_profile.h"
 #include "core/tables.h"
+#include "tables/stored_form.h"
 #include "core/time_angle.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
@@ -59,16 +60,6 @@ std::string expectedTable(ClockState st, const ModuleProfile& prof, int rows) {
         text += tableRow(st, prof, row);
     }
     return text + tableFooter();
-}
-
-// The stored form: CP437 with CR LF.
-std::string stored(const std::string& utf8) {
-    std::string out;
-    for (char c : plat::toCp437(utf8)) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 std::string readBytes(const fs::path& p) {
@@ -212,7 +203,7 @@ TEST_F(TableRunTest, FourteenDayFileHandedToTheViewer) {
     const ClockState st = startState({21, 6, 2000});
     EXPECT_EQ(runTable(st), TableRun::End::Exit);
     const std::string bytes = readBytes("14Tage.txt");
-    EXPECT_EQ(bytes, stored(expectedTable(st, TIMES_PROFILE, 14)));
+    EXPECT_EQ(bytes, storedForm(expectedTable(st, TIMES_PROFILE, 14)));
     EXPECT_EQ(bytes.substr(0, 14), "2000... K\x94ln\r\n");
     EXPECT_EQ(readBytes("viewed.txt"), "--read-only\n14Tage.txt\n");
 }
@@ -229,7 +220,7 @@ TEST_F(TableRunTest, YearFileHas366Rows) {
     EXPECT_EQ(lines->at(4).substr(0, 10), "01.01.  Mo");
     EXPECT_EQ(lines->at(lines->size() - 3).substr(0, 10), "31.12.  Mo");
     EXPECT_EQ(lines->at(lines->size() - 2).substr(0, 10), "01.01.  Di");   // 1 January 2002, no week's end
-    EXPECT_EQ(readBytes("1Jahr.txt"), stored(expectedTable(st, TIMES_PROFILE, 366)));
+    EXPECT_EQ(readBytes("1Jahr.txt"), storedForm(expectedTable(st, TIMES_PROFILE, 366)));
 }
 
 TEST_F(TableRunTest, SignColumnsFromTheProfile) {
@@ -244,7 +235,7 @@ TEST_F(TableRunTest, SignColumnsFromTheProfile) {
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->at(1), "DATUM         Tag  >  ===SONNE====  > Nacht    Zeichen           MOND        ");
     EXPECT_EQ(lines->at(4).substr(43, 11), "    Cnc/Sco");
-    EXPECT_EQ(readBytes("14Tage.txt"), stored(expectedTable(st, people, 14)));
+    EXPECT_EQ(readBytes("14Tage.txt"), storedForm(expectedTable(st, people, 14)));
 }
 
 TEST_F(TableRunTest, FileThatCannotBeCreated) {
@@ -257,21 +248,24 @@ TEST_F(TableRunTest, FileThatCannotBeCreated) {
     EXPECT_TRUE(fs::is_directory("14Tage.txt"));
 }
 
-TEST_F(TableRunTest, MissingViewerIsReported) {
-    setenv(VIEWER_SETTING, "/nonexistent/viewer -x", 1);
-    makePc("c{Enter}");
-    EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Exit);
-    EXPECT_TRUE(pc_->scriptExhausted());
-    EXPECT_TRUE(shown("Das Anzeigeprogramm \"/nonexistent/viewer -x\" wurde nicht gefunden.")) << screenText();
-    EXPECT_TRUE(shown("Die Tabelle steht in der Datei 14Tage.txt.")) << screenText();
-    EXPECT_TRUE(fs::exists("14Tage.txt"));
-}
-
-TEST_F(TableRunTest, FailingViewerIsReported) {
-    setenv(VIEWER_SETTING, "false", 1);
-    makePc("c{Enter}");
-    EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Exit);
-    EXPECT_TRUE(shown("Das Anzeigeprogramm \"false\" ist mit Status 1 beendet worden.")) << screenText();
+TEST_F(TableRunTest, ViewerThatFailsIsReported) {
+    struct Case {
+        const char* viewer;
+        const char* message;
+    } cases[] = {
+        {"/nonexistent/viewer -x", "Das Anzeigeprogramm \"/nonexistent/viewer -x\" wurde nicht gefunden."},
+        {"false", "Das Anzeigeprogramm \"false\" ist mit Status 1 beendet worden."},
+        {" ", "Das Anzeigeprogramm \" \" wurde nicht gefunden."},   // no words: nothing is started
+    };
+    for (const Case& c : cases) {
+        setenv(VIEWER_SETTING, c.viewer, 1);
+        makePc("c{Enter}");
+        EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Exit) << c.viewer;
+        EXPECT_TRUE(pc_->scriptExhausted()) << c.viewer;   // the message waited for its key
+        EXPECT_TRUE(shown(c.message)) << screenText();
+        EXPECT_TRUE(shown("Die Tabelle steht in der Datei 14Tage.txt.")) << screenText();
+        EXPECT_TRUE(fs::exists("14Tage.txt"));
+    }
 }
 
 TEST_F(TableRunTest, PrinterGetsTheWholeTableAsOneJob) {
@@ -280,7 +274,7 @@ TEST_F(TableRunTest, PrinterGetsTheWholeTableAsOneJob) {
     const ClockState st = startState({21, 6, 2000});
     EXPECT_EQ(runTable(st), TableRun::End::Restart);
     EXPECT_TRUE(pc_->scriptExhausted());
-    EXPECT_EQ(readBytes("printed.bin"), stored(expectedTable(st, TIMES_PROFILE, 14)));
+    EXPECT_EQ(readBytes("printed.bin"), storedForm(expectedTable(st, TIMES_PROFILE, 14)));
     EXPECT_EQ(readBytes("jobs.txt"), "job\n");
     // no message after a job that went through
     EXPECT_FALSE(shown("Weiter mit einer beliebigen Taste")) << screenText();

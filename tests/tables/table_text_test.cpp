@@ -38,17 +38,24 @@ ClockState rowState(const DayEvents& ev, const DerivedDayValues& dv) {
     return st;
 }
 
+// The hour and minute values of the events, with a fixed culmination and phase letter.
 DerivedDayValues hoursOf(const DayEvents& ev) {
-    DerivedDayValues dv{};
-    dv.moonRise = eventHourMinute(ev.moonRise);
-    dv.moonSet = eventHourMinute(ev.moonSet);
-    dv.sunRise = eventHourMinute(ev.sunRise);
-    dv.sunSet = eventHourMinute(ev.sunSet);
-    dv.twilightBegin = eventHourMinute(ev.twilightBegin);
-    dv.twilightEnd = eventHourMinute(ev.twilightEnd);
+    DerivedDayValues dv = deriveDayValues(ev, {21, 6, 2000}, 0.0f);
     dv.culmination = {6, 5};
     dv.moonPhaseLetter = "V";
     return dv;
+}
+
+// Twilight 4:26, sun 5:18 to 21:50, twilight 22:41 (stored with their half minute).
+DayEvents midsummer(float moonRise, float moonSet) {
+    DayEvents ev = allFound();
+    ev.twilightBegin = 4.4417f;
+    ev.sunRise = 5.3083f;
+    ev.sunSet = 21.8417f;
+    ev.twilightEnd = 22.6917f;
+    ev.moonRise = moonRise;
+    ev.moonSet = moonSet;
+    return ev;
 }
 
 TEST(TableDisplayForm, HoursOfTheNextDay) {
@@ -138,13 +145,7 @@ TEST(TableDayLength, HoursAndTenths) {
 }
 
 TEST(TableText, DayLengthRow) {
-    DayEvents ev = allFound();
-    ev.twilightBegin = 4.4417f;
-    ev.sunRise = 5.3083f;
-    ev.sunSet = 21.8417f;
-    ev.twilightEnd = 22.6917f;
-    ev.moonRise = 25.5f;
-    ev.moonSet = 24.5f;
+    const DayEvents ev = midsummer(25.5f, 24.5f);
     const ClockState st = rowState(ev, hoursOf(ev));
     EXPECT_EQ(tableRow(st, TIMES_PROFILE, 1),
               "\n21.06.  Mi    4:26    5:18 - 21:50    22:41     16.5    V   1:30 - 6:05- 24:30 ");
@@ -168,13 +169,7 @@ TEST(TableText, PolarDayAndNightRows) {
 }
 
 TEST(TableText, SignColumnsRow) {
-    DayEvents ev = allFound();
-    ev.twilightBegin = 4.4417f;
-    ev.sunRise = 5.3083f;
-    ev.sunSet = 21.8417f;
-    ev.twilightEnd = 22.6917f;
-    ev.moonRise = 13.25f;
-    ev.moonSet = 1.0458f;
+    const DayEvents ev = midsummer(13.25f, 1.0458f);
     DerivedDayValues dv = hoursOf(ev);
     dv.moonPhaseLetter = "N";
     ClockState st = rowState(ev, dv);
