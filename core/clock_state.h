@@ -85,6 +85,7 @@ struct ClockState {
     int16_t timerMonth = 0;
     int16_t timerYear = 0;
     double timerDays = 0.0;
+    int16_t timerFileFailed = 0;     // ziru.bis could not be written in this run; kept by restarts
 };
 
 }  // namespace ziru

@@ -1,0 +1,263 @@
+// Anniversaries (ziru.jub) and the countdown timer (ziru.bis): reading the files, the check of
+// the displayed day, the fifteen-day list, the timer dialog and the countdown in the corner.
+#include "core/reminders.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/dialogs.h"
+#include "core/scan.h"
+#include "core/time_angle.h"
+#include "platform/pc.h"
+#include "platform/textfile.h"
+
+namespace ziru {
+
+namespace {
+
+// The anniversary list (pixels, palette numbers, stroked font size).
+constexpr int LIST_FIRST_Y = 27;
+constexpr int LIST_ROW_STEP = 16;
+constexpr int LIST_FONT_SIZE = 5;
+constexpr int LIST_BAR_LEFT = 162, LIST_BAR_RIGHT = 576, LIST_BAR_HEIGHT = 15, LIST_BAR_DEPTH = 1;
+constexpr int TODAY_FILL = 5, TODAY_COLOUR = 14;
+constexpr int OTHER_FILL = 0, OTHER_COLOUR = 2;
+constexpr int YEAR_RIGHT_X = 200;       // right-justified
+constexpr int NAME_X = 203;             // left-justified
+constexpr int TODAY_RIGHT_X = 481;      // "> wird heute <", right-justified
+constexpr int WIRD_AM_RIGHT_X = 430;
+constexpr int DAY_RIGHT_X = 455, DAY_POINT_RIGHT_X = 460;
+constexpr int MONTH_RIGHT_X = 475, MONTH_POINT_RIGHT_X = 480;
+constexpr int AGE_RIGHT_X = 520;
+constexpr int JAHRE_X = 530;            // left-justified
+
+// The countdown: y of its lines (the text pass of a shadowed style one pixel lower).
+constexpr int TIMER_KEYWORD_Y = 11;
+constexpr int TIMER_STATUS_Y = 29;      // "ist morgen", "ist heute", "war gestern"
+constexpr int TIMER_PREFIX_Y = 27;      // "in", "vor"
+constexpr int TIMER_COUNT_Y = 46;
+constexpr int TIMER_SUFFIX_Y = 63;      // "Tagen"
+constexpr int SHADOW_COLOUR = 0;
+constexpr int SHADOW_SHIFT_X = 2, SHADOW_SHIFT_Y = 1;  // the shadow lies left of and above the text
+constexpr int COUNT_BACKING_COLOUR = 0;  // behind a day count drawn twice
+
+constexpr const char* TIMER_DIALOG_TEXT =
+    "\nEINSTELLUNG des TIMERS"
+    "\n=======================\n\n"
+    "\nEs wird bei jedem Programm-Start der zeitliche Abstand in Tagen angezeigt."
+    "\nWerden die Eingaben mit 'Enter' übergangen, wird der TIMER abgeschaltet.\n\n"
+    "\n\n\n\tLetztes Zieldatum war der              ";
+constexpr const char* TIMER_DATE_PROMPT = "\n\tNeues Zieldatum hier eingeben..........";
+constexpr const char* TIMER_KEYWORD_PROMPT = "\nStichwort oder Anlass hier eingeben: ";
+constexpr const char* TIMER_NOT_STORED = "\nDer TIMER bleibt unverändert. Weiter mit beliebiger Taste.";
+
+bool missing(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
+}
+
+int16_t numberLine(const std::string& line) {
+    int16_t v = 0;
+    LineScanner(plat::cutChars(line, TIMER_NUMBER_CHARS)).decimal(v);
+    return v;
+}
+
+TimerRecord timerOf(const ClockState& st) {
+    return {st.timerKeyword, st.timerDay, st.timerMonth, st.timerYear};
+}
+
+void setTimer(ClockState& st, const TimerRecord& rec) {
+    st.timerKeyword = rec.keyword;
+    st.timerDay = rec.day;
+    st.timerMonth = rec.month;
+    st.timerYear = rec.year;
+}
+
+// One line of the list at row y: entry e recurring in the year viewedYear.
+void drawAnniversaryLine(plat::Surface& s, const AnniversaryEntry& e, int viewedYear, bool today, int y) {
+    s.setFillStyle(plat::FillPattern::Solid, today ? TODAY_FILL : OTHER_FILL);
+    s.setColour(today ? TODAY_COLOUR : OTHER_COLOUR);
+    s.bar3d(LIST_BAR_LEFT, y, LIST_BAR_RIGHT, y + LIST_BAR_HEIGHT, LIST_BAR_DEPTH, true);
+
+    s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_TOP);
+    s.text(NAME_X, y, e.name);
+    s.text(JAHRE_X, y, "Jahre.");
+    s.setTextJustify(plat::JUSTIFY_RIGHT, plat::JUSTIFY_TOP);
+    s.text(YEAR_RIGHT_X, y, std::to_string(e.year));
+    if (today) {
+        s.text(TODAY_RIGHT_X, y, "> wird heute <");
+    } else {
+        s.text(WIRD_AM_RIGHT_X, y, "wird am");
+        s.text(DAY_RIGHT_X, y, std::to_string(e.day));
+        s.text(DAY_POINT_RIGHT_X, y, ".");
+        s.text(MONTH_RIGHT_X, y, std::to_string(e.month));
+        s.text(MONTH_POINT_RIGHT_X, y, ".");
+    }
+    s.text(AGE_RIGHT_X, y, std::to_string(anniversaryAge(e.year, viewedYear)));
+}
+
+// The list of the displayed day and the 14 after it, day by day in file order.
+void drawAnniversaryList(plat::Surface& s, const std::vector<AnniversaryEntry>& entries, const CalendarDate& d) {
+    s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, LIST_FONT_SIZE);
+    const double first = mjdFromDate(d, 0.0);
+    int y = LIST_FIRST_Y;
+    for (int k = 0; k < ANNIVERSARY_DAYS; ++k) {
+        const double day = first + k;
+        const int16_t viewedYear = dateFromMjd(day).date.year;
+        for (const AnniversaryEntry& e : entries) {
+            if (mjdFromDate(e.day, e.month, viewedYear, 0.0) != day) continue;
+            drawAnniversaryLine(s, e, viewedYear, e.day == d.day && e.month == d.month, y);
+            y += LIST_ROW_STEP;
+        }
+    }
+}
+
+// The keyword and the status lines of one pass: status lines at xStatus, y shifted by dy.
+void drawTimerPass(plat::Surface& s, const ClockState& st, int xKeyword, int xStatus, int dy, int colour,
+                   bool countTwice) {
+    s.setColour(colour);
+    s.text(xKeyword, TIMER_KEYWORD_Y + dy, st.timerKeyword);
+    const double days = st.timerDays;
+    if (days == 1.0) {
+        s.text(xStatus, TIMER_STATUS_Y + dy, "ist morgen");
+    } else if (days == 0.0) {
+        s.text(xStatus, TIMER_STATUS_Y + dy, "ist heute");
+    } else if (days == -1.0) {
+        s.text(xStatus, TIMER_STATUS_Y + dy, "war gestern");
+    } else {
+        char count[32];
+        std::snprintf(count, sizeof count, "%.0f", std::fabs(days));
+        s.text(xStatus, TIMER_PREFIX_Y + dy, days > 1.0 ? "in" : "vor");
+        if (countTwice) {
+            s.setColour(COUNT_BACKING_COLOUR);
+            s.text(xStatus, TIMER_COUNT_Y + dy, count);
+            s.setColour(colour);
+            s.text(xStatus - 1, TIMER_COUNT_Y + dy - 1, count);
+        } else {
+            s.text(xStatus, TIMER_COUNT_Y + dy, count);
+        }
+        s.text(xStatus, TIMER_SUFFIX_Y + dy, "Tagen");
+    }
+}
+
+}  // namespace
+
+std::optional<AnniversaryEntry> parseAnniversaryLine(std::string_view line) {
+    const std::string cut = plat::cutChars(line, ANNIVERSARY_LINE_CHARS);
+    LineScanner in(cut);
+    AnniversaryEntry e;
+    if (!in.notDigits(e.name, ANNIVERSARY_LINE_CHARS)) return std::nullopt;
+    in.skipBlanks();
+    if (!(in.integer(e.day) && in.integer(e.month) && in.integer(e.year))) return std::nullopt;
+    return e;
+}
+
+std::vector<AnniversaryEntry> readAnniversaries(const std::string& path) {
+    std::vector<AnniversaryEntry> entries;
+    const std::optional<std::vector<std::string>> lines = plat::readTextLines(path);
+    if (!lines) {
+        // Only a file that is not there is created: an unreadable one must not be replaced.
+        if (missing(path)) plat::writeTextFileAtomic(path, "");
+        return entries;
+    }
+    for (const std::string& line : *lines)
+        if (std::optional<AnniversaryEntry> e = parseAnniversaryLine(line)) entries.push_back(std::move(*e));
+    return entries;
+}
+
+int anniversaryAge(int entryYear, int viewedYear) {
+    int age = viewedYear - entryYear;
+    if (entryYear <= 0 && viewedYear > 0) --age;
+    if (viewedYear <= 0 && entryYear > 0) --age;
+    return age;
+}
+
+void anniversaryScan(ClockState& st, plat::Pc& pc, bool listMode) {
+    const std::vector<AnniversaryEntry> entries = readAnniversaries(ANNIVERSARY_FILE);
+    const CalendarDate& d = st.displayDate;
+    if (listMode) {
+        drawAnniversaryList(pc.surface(), entries, d);
+        waitForKey(pc.console());
+    } else {
+        for (const AnniversaryEntry& e : entries)
+            if (e.day == d.day && e.month == d.month) st.anniversaryToday = 1;
+    }
+    st.lastKey = 0;
+}
+
+void applyTimerLines(const std::vector<std::string>& lines, TimerRecord& rec) {
+    size_t n = lines.size();
+    while (n > 0 && lines[n - 1].empty()) --n;  // blank lines an editor left at the end
+    for (size_t i = 0; i < n; i += 4) {
+        rec.keyword = plat::cutChars(lines[i], TIMER_KEYWORD_CHARS);
+        if (i + 1 < n) rec.day = numberLine(lines[i + 1]);
+        if (i + 2 < n) rec.month = numberLine(lines[i + 2]);
+        if (i + 3 < n) rec.year = numberLine(lines[i + 3]);
+    }
+}
+
+std::string timerFileText(const TimerRecord& rec) {
+    return rec.keyword + "\n" + std::to_string(rec.day) + "\n" + std::to_string(rec.month) + "\n" +
+           std::to_string(rec.year) + "\n";
+}
+
+void timerDialog(ClockState& st, plat::Pc& pc) {
+    plat::Console& con = pc.console();
+    TimerRecord rec = timerOf(st);
+    // The last target is the file's, also when the timer has not been read in this run.
+    if (const auto lines = plat::readTextLines(TIMER_FILE)) applyTimerLines(*lines, rec);
+
+    con.gotoXY(1, 1);
+    con.print(TIMER_DIALOG_TEXT + dateText(rec.day, rec.month, rec.year));
+    rec.year = 0;  // stays 0, the timer off, unless a whole date is typed
+    con.print(TIMER_DATE_PROMPT);
+    scanDate(con.readLine(NUMBER_INPUT_CHARS), rec.day, rec.month, rec.year);
+    con.print(TIMER_KEYWORD_PROMPT);
+    rec.keyword = con.readLine(TIMER_KEYWORD_CHARS);
+
+    std::string error;
+    if (plat::writeTextFileAtomic(TIMER_FILE, timerFileText(rec), &error)) {
+        st.timerFileFailed = 0;
+        setTimer(st, rec);
+    } else {
+        st.timerFileFailed = 1;
+        con.print("\n\n" + error + TIMER_NOT_STORED);
+        waitForKey(con);
+    }
+}
+
+void timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
+    std::optional<std::vector<std::string>> lines = plat::readTextLines(TIMER_FILE);
+    if (!lines) {
+        if (!missing(TIMER_FILE) || st.timerFileFailed) return;
+        pc.console().clear();
+        timerDialog(st, pc);
+        lines = plat::readTextLines(TIMER_FILE);
+        if (!lines) return;
+    }
+    TimerRecord rec = timerOf(st);
+    applyTimerLines(*lines, rec);
+    setTimer(st, rec);
+    if (st.timerYear == 0) return;
+    st.timerDays = std::floor(mjdFromDate(st.timerDay, st.timerMonth, st.timerYear, 0.0) -
+                              mjdFromDate(st.displayDate, 0.0));
+    timerDisplay(st, pc, prof);
+}
+
+void timerDisplay(const ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
+    const TimerStyle& style = prof.timerStyle;
+    plat::Surface& s = pc.surface();
+    s.setTextJustify(plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM);
+    s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, style.fontSize);
+    const int x = static_cast<int>(st.screenMaxX);
+    if (style.shadowPass) {
+        drawTimerPass(s, st, x - SHADOW_SHIFT_X, x - SHADOW_SHIFT_X - style.statusXInset, 0, SHADOW_COLOUR, false);
+        drawTimerPass(s, st, x, x - style.statusXInset, SHADOW_SHIFT_Y, style.colour, style.countTwice);
+    } else {
+        drawTimerPass(s, st, x, x - style.statusXInset, 0, style.colour, style.countTwice);
+    }
+}
+
+}  // namespace ziru
