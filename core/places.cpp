@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <system_error>
 
+#include "core/scan.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
@@ -61,134 +59,21 @@ bool isCSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads numbers from a line the way the C conversions do: white space is skipped before a
-// number, a conversion that fails consumes nothing.
-class LineScanner {
-public:
-    explicit LineScanner(std::string_view s) : s_(s) {}
-
-    // "%f" restricted to decimal notation: [sign] digits [. digits] [e [sign] digits].
-    std::optional<float> decimalFloat() {
-        skipSpace();
-        size_t p = pos_;
-        const bool negative = p < s_.size() && s_[p] == '-';
-        if (p < s_.size() && (s_[p] == '-' || s_[p] == '+')) ++p;
-        const size_t numberStart = p;
-        const size_t intDigits = digitsFrom(p);
-        p += intDigits;
-        size_t fracDigits = 0;
-        if (p < s_.size() && s_[p] == '.') {
-            fracDigits = digitsFrom(p + 1);
-            if (intDigits > 0 || fracDigits > 0) p += 1 + fracDigits;
-        }
-        if (intDigits == 0 && fracDigits == 0) return std::nullopt;
-        if (p < s_.size() && (s_[p] == 'e' || s_[p] == 'E')) {
-            size_t q = p + 1;
-            if (q < s_.size() && (s_[q] == '-' || s_[q] == '+')) ++q;
-            const size_t expDigits = digitsFrom(q);
-            if (expDigits > 0) p = q + expDigits;
-        }
-        float value = 0.0f;
-        const auto [end, ec] = std::from_chars(s_.data() + numberStart, s_.data() + p, value);
-        if (ec != std::errc() || end != s_.data() + p) return std::nullopt;
-        pos_ = p;
-        return negative ? -value : value;
-    }
-
-    // "%d": [sign] decimal digits; the value clamped to the long long range.
-    std::optional<long long> decimalInt() {
-        skipSpace();
-        size_t p = pos_;
-        const bool negative = p < s_.size() && s_[p] == '-';
-        if (p < s_.size() && (s_[p] == '-' || s_[p] == '+')) ++p;
-        const size_t digits = digitsFrom(p);
-        if (digits == 0) return std::nullopt;
-        pos_ = p + digits;
-        return accumulate(p, digits, 10, negative);
-    }
-
-    // "%i": like "%d", but 0x starts a hexadecimal and a leading 0 an octal number.
-    std::optional<long long> cInt() {
-        skipSpace();
-        size_t p = pos_;
-        const bool negative = p < s_.size() && s_[p] == '-';
-        if (p < s_.size() && (s_[p] == '-' || s_[p] == '+')) ++p;
-        if (p < s_.size() && s_[p] == '0') {
-            if (p + 2 < s_.size() && (s_[p + 1] == 'x' || s_[p + 1] == 'X') && hexValue(s_[p + 2]) >= 0) {
-                size_t n = 0;
-                while (p + 2 + n < s_.size() && hexValue(s_[p + 2 + n]) >= 0) ++n;
-                pos_ = p + 2 + n;
-                return accumulate(p + 2, n, 16, negative);
-            }
-            size_t n = 0;
-            while (p + n < s_.size() && s_[p + n] >= '0' && s_[p + n] <= '7') ++n;
-            pos_ = p + n;
-            return accumulate(p, n, 8, negative);
-        }
-        const size_t digits = digitsFrom(p);
-        if (digits == 0) return std::nullopt;
-        pos_ = p + digits;
-        return accumulate(p, digits, 10, negative);
-    }
-
-    // "%c": any one character, blanks included.
-    bool anyChar() {
-        if (pos_ >= s_.size()) return false;
-        ++pos_;
-        return true;
-    }
-
-private:
-    void skipSpace() {
-        while (pos_ < s_.size() && isCSpace(s_[pos_])) ++pos_;
-    }
-
-    size_t digitsFrom(size_t p) const {
-        size_t n = 0;
-        while (p + n < s_.size() && isDigit(s_[p + n])) ++n;
-        return n;
-    }
-
-    static int hexValue(char c) {
-        if (isDigit(c)) return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    }
-
-    long long accumulate(size_t p, size_t n, int base, bool negative) const {
-        constexpr long long LIMIT = std::numeric_limits<long long>::max();
-        long long value = 0;
-        for (size_t k = 0; k < n; ++k) {
-            const int d = hexValue(s_[p + k]);
-            if (value > (LIMIT - d) / base) return negative ? std::numeric_limits<long long>::min() : LIMIT;
-            value = value * base + d;
-        }
-        return negative ? -value : value;
-    }
-
-    std::string_view s_;
-    size_t pos_ = 0;
-};
-
-std::optional<int16_t> toInt16(std::optional<long long> v) {
-    if (!v || *v < INT16_MIN || *v > INT16_MAX) return std::nullopt;
-    return static_cast<int16_t>(*v);
-}
-
 bool isBlankLine(std::string_view line) {
     return std::all_of(line.begin(), line.end(), isCSpace);
 }
 
 // A value line of ziru.dat: "decimal conversion", 0 when nothing converts.
 float settingsFloat(const std::string& line) {
-    return LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).decimalFloat().value_or(0.0f);
+    float value = 0.0f;
+    LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).real(value);
+    return value;
 }
 
 int16_t settingsInt(const std::string& line) {
-    return toInt16(LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).decimalInt()).value_or(0);
+    int16_t value = 0;
+    LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).decimal(value);
+    return value;
 }
 
 // A key; an extended key's scan code is read with it, so it cannot reach the next input.
@@ -222,26 +107,9 @@ std::optional<PlaceEntry> parsePlaceLine(std::string_view line) {
     PlaceEntry e;
     e.name = plat::cutChars(line, PLACE_NAME_CHARS);
     const std::string rest = plat::cutChars(line.substr(e.name.size()), PLACE_REST_CHARS);
-    LineScanner scan(rest);
-    if (const auto lon = scan.decimalFloat()) {
-        e.longitude = *lon;
-    } else {
-        return e;
-    }
-    if (!scan.anyChar()) return e;
-    if (const auto lat = scan.decimalFloat()) {
-        e.latitude = *lat;
-    } else {
-        return e;
-    }
-    if (!scan.anyChar()) return e;
-    if (const auto zone = toInt16(scan.decimalInt())) {
-        e.zoneJanuary = *zone;
-    } else {
-        return e;
-    }
-    if (!scan.anyChar()) return e;
-    if (const auto zone = toInt16(scan.decimalInt())) e.zoneJune = *zone;
+    LineScanner in(rest);
+    in.real(e.longitude) && in.anyChar() && in.real(e.latitude) && in.anyChar() && in.decimal(e.zoneJanuary) &&
+        in.anyChar() && in.decimal(e.zoneJune);
     return e;
 }
 
@@ -331,10 +199,10 @@ void drawPlacePage(plat::Surface& s, const std::vector<PlaceEntry>& entries, int
     s.line(0, PROMPT_RULE_Y, screenMaxX, PROMPT_RULE_Y);
 }
 
-long parseSelection(std::string_view typed) {
-    const auto v = LineScanner(typed).cInt();
-    if (!v) return 0;
-    return static_cast<long>(std::clamp<long long>(*v, LONG_MIN, LONG_MAX));
+int32_t parseSelection(std::string_view typed) {
+    int32_t selection = 0;
+    LineScanner(typed).integer(selection);
+    return selection;
 }
 
 void placeListDialog(ClockState& st, plat::Pc& pc) {
@@ -344,7 +212,7 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
     s.clear();
     int page = 0;
     int shownPage = 0;
-    long selection = 0;
+    int32_t selection = 0;
     for (;;) {
         const auto entries = readPlaceList(PLACE_LIST_FILE);
         if (!entries) {
@@ -354,7 +222,7 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
             pc.exit(0);
         }
         if (selection != 0) {
-            if (selection >= 1 && static_cast<unsigned long>(selection) <= entries->size()) {
+            if (selection >= 1 && static_cast<size_t>(selection) <= entries->size()) {
                 const PlaceEntry& e = (*entries)[static_cast<size_t>(selection - 1)];
                 st.place.name = e.name;
                 st.place.longitude = e.longitude;

@@ -45,10 +45,10 @@ struct PlaceEntry {
 };
 
 // A line of ziru.ort. nullopt for a blank line (no entry). Otherwise the name is the first 19
-// characters and the rest (at most 78 characters) is scanned for longitude, latitude and the
-// two zones, each number after optional white space and the first three followed by exactly one
-// character of any kind; the scan stops at the first number that does not convert, and the
-// fields from there on are 0. A zone outside the 16-bit range does not convert.
+// characters and the rest (at most 78 characters) is scanned as "%f%c%f%c%d%c%d" for
+// longitude, latitude and the two zones (white space before each number, exactly one character
+// of any kind after each of the first three); the scan stops at the first number that does not
+// convert and the fields from there on are 0. Out-of-range numbers are clamped (core/scan.h).
 std::optional<PlaceEntry> parsePlaceLine(std::string_view line);
 // The entries of a file's lines, numbered from 1 in this order.
 std::vector<PlaceEntry> parsePlaceList(const std::vector<std::string>& lines);
@@ -56,7 +56,8 @@ std::optional<std::vector<PlaceEntry>> readPlaceList(const std::string& path);
 
 // The lines of ziru.dat applied to a place, record by record (name, longitude, latitude, zone
 // in January, zone in June), so a later record overrides an earlier one. The name is cut at 23
-// characters and a value line at 18; a value line that does not convert gives 0; value lines
+// characters and a value line at 18; a value line that does not convert gives 0 (values are
+// read as decimal numbers, clamped to their field's range); value lines
 // missing at the end of the file leave their fields as they were; blank lines at the very end
 // are ignored.
 void applySettingsLines(const std::vector<std::string>& lines, Place& place);
@@ -79,8 +80,8 @@ int nextPlacePage(int page, size_t entryCount);
 // names beside them, in colour 3 with font 2 size 4; then the red prompt line.
 void drawPlacePage(plat::Surface& s, const std::vector<PlaceEntry>& entries, int page, int screenMaxX);
 // The number typed at the selection prompt as the "%i" conversion reads it (0x hex, leading-0
-// octal, sign); 0 when nothing converts or the number is beyond int range.
-long parseSelection(std::string_view typed);
+// octal, sign, clamped to 32 bits); 0 when nothing converts.
+int32_t parseSelection(std::string_view typed);
 
 // The numbered list on the graphics screen; the chosen entry's name and coordinates go into
 // st.place, its zones into listZoneJanuary and listZoneJune, and listPlaceActive becomes 1.
