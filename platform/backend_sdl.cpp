@@ -68,8 +68,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool keyWaiting() override {
+        takeEvents();  // first, since an expose or resize asks for the whole picture
         present();
-        takeEvents();
         if (!keys_.empty()) return true;
         const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
                                                            SECOND_MARGIN_MS);
@@ -83,10 +83,12 @@ public:
     }
 
     int readKey() override {
+        takeEvents();
+        present();
         while (keys_.empty()) {
-            present();
             SDL_Event ev;
             if (SDL_WaitEvent(&ev) != 0) handle(ev);
+            present();
         }
         const int key = keys_.front();
         keys_.pop_front();

@@ -1,5 +1,6 @@
 // A small program on the Pc for the platform tests. It draws a picture and then polls for keys
-// as the clock loop does; it writes each key it reads, with the PC clock, to ZIRU_PROBE_LOG.
+// as the clock loop does, redrawing a small seconds box whenever the PC clock's second changes;
+// it writes each key it reads, with the PC clock, to ZIRU_PROBE_LOG.
 // 'r' replaces it by ./$ZIRU_PROBE_NEXT, Esc ends it with status 0, and so does the end of the
 // scripted keys.
 #include <cstdio>
@@ -27,6 +28,11 @@ void drawPicture(plat::Surface& s, int colour) {
     s.circle(320, 240, 100);
 }
 
+void drawSeconds(plat::Surface& s, int second) {
+    s.setFillStyle(plat::FillPattern::Solid, second % plat::COLOUR_COUNT);
+    s.bar(10, 10, 29, 29);
+}
+
 }  // namespace
 
 int main() {
@@ -36,9 +42,12 @@ int main() {
         const char* keys = std::getenv("ZIRU_KEYS");
         logLine("start clock=" + plat::formatClockSetting(pc->clock().now()) + " keys=" + (keys ? keys : ""));
         drawPicture(pc->surface(), 1);
+        int shownSecond = -1;
         for (;;) {
             while (!kb.keyWaiting()) {
                 if (pc->scriptExhausted()) pc->exit(0);
+                const int second = pc->clock().now().second;
+                if (second != shownSecond) drawSeconds(pc->surface(), shownSecond = second);
             }
             const int key = kb.readKey();
             logLine("key=" + std::to_string(key) + " clock=" + plat::formatClockSetting(pc->clock().now()));

@@ -1,0 +1,75 @@
+// The printer stream: the whole job reaches the printer command as CP437 with CR LF in one
+// piece; a missing or failing command gives a clear German message, never a crash.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/printer.h"
+#include "temp_dir.h"
+
+namespace {
+
+using plattest::readBytes;
+using plattest::TempDir;
+
+// A printer that records its standard input into a file, started without a shell.
+std::string recordingPrinter(const std::string& file) { return "dd status=none of='" + file + "'"; }
+
+TEST(Printer, TheWholeJobArrivesAsCp437WithCrLf) {
+    TempDir dir;
+    const std::string out = dir.file("Druck mit Blank.prn");
+    plat::PrinterJob job(recordingPrinter(out));
+    job.write("Tabellarische Übersicht\n");
+    job.write("Ort :\t Köln\n");
+    std::string error;
+    ASSERT_TRUE(job.submit(&error)) << error;
+    EXPECT_EQ(readBytes(out), "Tabellarische \x9A" "bersicht\r\nOrt :\t K\x94ln\r\n");
+}
+
+TEST(Printer, ALargeJobIsOneJob) {
+    TempDir dir;
+    const std::string out = dir.file("job.prn");
+    plat::PrinterJob job(recordingPrinter(out));
+    std::string expected;
+    for (int i = 0; i < 5000; ++i) {
+        job.write("Zeile " + std::to_string(i) + " äöü\n");
+        expected += "Zeile " + std::to_string(i) + " \x84\x94\x81\r\n";
+    }
+    std::string error;
+    ASSERT_TRUE(job.submit(&error)) << error;
+    EXPECT_EQ(readBytes(out), expected);
+}
+
+TEST(Printer, TheCommandComesFromZiruPrinter) {
+    TempDir dir;
+    const std::string out = dir.file("env.prn");
+    setenv(plat::PRINTER_SETTING, recordingPrinter(out).c_str(), 1);
+    plat::PrinterJob job;
+    unsetenv(plat::PRINTER_SETTING);
+    job.write("x\n");
+    std::string error;
+    ASSERT_TRUE(job.submit(&error)) << error;
+    EXPECT_EQ(readBytes(out), "x\r\n");
+}
+
+TEST(Printer, FailuresGiveAClearMessage) {
+    struct Case {
+        const char* command;
+        const char* says;
+    } cases[] = {
+        {"zyklora-kein-drucker -P x", "nicht gefunden"},
+        {"", "kein Druckbefehl"},
+        {"false", "Status 1"},
+        {"sh -c 'exit 3'", "Status 3"},
+        {"true", "nicht ganz angenommen"},  // ends without reading the job
+    };
+    for (const Case& c : cases) {
+        plat::PrinterJob job(c.command);
+        for (int i = 0; i < 20000; ++i) job.write("Eine Zeile der Tabelle, die niemand liest.\n");
+        std::string message;
+        EXPECT_FALSE(job.submit(&message)) << c.command;
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.command << ": " << message;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Replacing the program: the new program gets the scripted keys not yet used and the clock's
+// instant of now (so it runs on from there, not from the old start), and no arguments.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/pc_clock.h"
+#include "platform/programs.h"
+#include "platform/textfile.h"
+#include "probe_run.h"
+
+namespace {
+
+using namespace plattest;
+namespace fs = std::filesystem;
+
+long long msOf(const std::string& clockField) {
+    const auto t = plat::parseClockSetting(clockField, nullptr);
+    EXPECT_TRUE(t) << clockField;
+    return t ? static_cast<long long>(plat::wallClockMs(*t).count()) : 0;
+}
+
+TEST(ReplaceProgram, HandsOnTheUnusedKeysAndTheRunningClock) {
+    TempDir dir;
+    fs::copy_file(PROBE, dir.file("ziru.exe"));
+    fs::copy_file(PROBE, dir.file("ziru_h.exe"));
+    const std::string log = dir.file("probe.log");
+    EnvGuard env;
+    env.set("ZIRU_VIDEO", "headless");
+    env.set("ZIRU_KEYS", "a{Wait:1.2}r{Wait:0.3}bä");
+    env.set("ZIRU_CLOCK", "2024-02-29 23:59:59");
+    env.set("ZIRU_PROBE_LOG", log);
+    env.set("ZIRU_PROBE_NEXT", "ziru_h.exe");
+    env.set("ZIRU_SNAPSHOT", dir.file("snapshot.png"));
+    const std::string script = "cd \"$1\" && exec ./ziru.exe";
+    ASSERT_EQ(plat::runProgram({"sh", "-c", script, "sh", dir.path()}), 0);
+
+    const std::vector<std::string> lines = logLines(log);
+    ASSERT_EQ(lines.size(), 6u) << readBytes(log);
+    EXPECT_EQ(lines[0], "start clock=2024-02-29 23:59:59.00 keys=a{Wait:1.2}r{Wait:0.3}bä");
+    EXPECT_EQ(lines[1].substr(0, 6), "key=97");
+    EXPECT_EQ(lines[2].substr(0, 7), "key=114");
+    // The second program: started on from the first one's clock, with the rest of the keys.
+    ASSERT_EQ(lines[3].rfind("start ", 0), 0u) << lines[3];
+    const std::string keys = lines[3].substr(lines[3].find(" keys=") + 6);
+    EXPECT_EQ(keys.rfind("{Wait:0.", 0), 0u) << keys;
+    EXPECT_EQ(keys.substr(keys.find('}')), "}bä");
+    const long long replacedAt = msOf(field(lines[2], "clock"));
+    const long long secondStart = msOf(field(lines[3], "clock"));
+    EXPECT_GE(replacedAt - msOf("2024-02-29 23:59:59"), 1200);  // the wait before "r"
+    EXPECT_GE(secondStart, replacedAt);
+    EXPECT_LT(secondStart - replacedAt, 1000);
+    EXPECT_EQ(field(lines[3], "clock").substr(0, 10), "2024-03-01");  // over midnight
+    EXPECT_EQ(lines[4].substr(0, 6), "key=98");
+    EXPECT_EQ(lines[5].substr(0, 8), "key=132 ");
+    EXPECT_GE(msOf(field(lines[4], "clock")) - secondStart, 250);  // the rest of the wait
+    EXPECT_TRUE(plat::fileExists(dir.file("snapshot.png")));
+}
+
+TEST(ReplaceProgram, AFailedStartLetsTheProgramGoOn) {
+    TempDir dir;
+    fs::copy_file(PROBE, dir.file("ziru.exe"));
+    const std::string log = dir.file("probe.log");
+    EnvGuard env;
+    env.set("ZIRU_VIDEO", "headless");
+    env.set("ZIRU_KEYS", "rx");
+    env.unset("ZIRU_CLOCK");
+    env.set("ZIRU_PROBE_LOG", log);
+    env.set("ZIRU_PROBE_NEXT", "ziru_h.exe");  // not there
+    ASSERT_EQ(plat::runProgram({"sh", "-c", "cd \"$1\" && exec ./ziru.exe", "sh", dir.path()}), 0);
+    const std::vector<std::string> lines = logLines(log);
+    ASSERT_EQ(lines.size(), 4u) << readBytes(log);
+    EXPECT_EQ(lines[2], "replace failed");
+    EXPECT_EQ(lines[3].substr(0, 7), "key=120");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Run under xvfb-run by the window test: starts the probe in a real SDL window, types "xä" and
+# Esc into it with xdotool, and exits with the probe's exit status (90: no window appeared,
+# 91: the probe did not end). Usage: sdl_window.sh <probe> <working directory>
+set -u
+probe=$1
+cd "$2"
+ZIRU_VIDEO=sdl ZIRU_SCALE=1 ZIRU_PRESENT_LOG=present.log ZIRU_PROBE_LOG=probe.log ZIRU_SNAPSHOT=snapshot.png \
+  "$probe" 2>probe.err &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zyklora-Uhr$' | head -n 1)
+if [ -z "$window" ]; then
+  kill "$pid" 2>/dev/null
+  exit 90
+fi
+xdotool windowfocus --sync "$window"
+xdotool type --delay 30 'xä'
+xdotool key Escape
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill "$pid"
+  exit 91
+fi
+wait "$pid"
