@@ -71,8 +71,12 @@ std::optional<PcSettings> settingsFromEnvironment() {
 
 std::unique_ptr<Pc> Pc::fromEnvironment() {
     const std::optional<PcSettings> s = settingsFromEnvironment();
-    if (!s) throw ProgramExit{1};
-    return std::make_unique<Pc>(*s);
+    try {
+        if (s) return std::make_unique<Pc>(*s);
+    } catch (const ProgramExit&) {
+    }
+    std::fflush(nullptr);
+    std::exit(1);  // nothing to unwind yet, and the caller need not be ready for ProgramExit here
 }
 
 Pc::Pc(const PcSettings& settings)

@@ -39,7 +39,7 @@ std::optional<PcSettings> settingsFromEnvironment();
 class Pc {
 public:
     // From the environment. When the settings are unusable or the window cannot be opened (no
-    // display), says so on standard error and throws ProgramExit{1}.
+    // display), says so on standard error and ends the process with status 1.
     static std::unique_ptr<Pc> fromEnvironment();
     // Throws ProgramExit{1} after a message when the sdl window cannot be opened.
     explicit Pc(const PcSettings& settings);

@@ -1,21 +1,11 @@
-// The print job and its hand-over to the printer command through a pipe.
+// The print job and its hand-over to the printer command.
 #include "platform/printer.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/programs.h"
 #include "platform/textfile.h"
-
-extern char** environ;
 
 namespace plat {
 
@@ -29,34 +19,6 @@ std::string printerBytes(std::string_view utf8) {
         out += c;
     }
     return out;
-}
-
-// A writer that reports a closed pipe as an error (EPIPE) instead of dying of SIGPIPE.
-class IgnoreSigpipe {
-public:
-    IgnoreSigpipe() {
-        struct sigaction ign {};
-        ign.sa_handler = SIG_IGN;
-        sigaction(SIGPIPE, &ign, &old_);
-    }
-    ~IgnoreSigpipe() { sigaction(SIGPIPE, &old_, nullptr); }
-    IgnoreSigpipe(const IgnoreSigpipe&) = delete;
-    IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
-
-private:
-    struct sigaction old_ {};
-};
-
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
 }
 
 }  // namespace
@@ -78,39 +40,11 @@ bool PrinterJob::submit(std::string* message) {
     const std::vector<std::string> words = splitWords(command_);
     if (words.empty()) return fail("Es ist kein Druckbefehl eingestellt (ZIRU_PRINTER).");
     const std::string name = "Der Druckbefehl \"" + command_ + "\"";
-
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return fail(name + " kann nicht gestartet werden.");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
-    std::vector<char*> args;
-    for (const std::string& w : words) args.push_back(const_cast<char*>(w.c_str()));
-    args.push_back(nullptr);
-    std::fflush(nullptr);
-    pid_t pid = 0;
-    const int spawnErr = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[0]);
-    if (spawnErr != 0) {
-        ::close(pipeFds[1]);
-        return fail(name + " wurde nicht gefunden oder kann nicht gestartet werden.");
-    }
-
     bool delivered = false;
-    {
-        IgnoreSigpipe guard;
-        delivered = writeAll(pipeFds[1], printerBytes(text_));
-    }
-    ::close(pipeFds[1]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return fail(name + " ist verloren gegangen.");
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        const std::string how = WIFEXITED(status) ? "mit Status " + std::to_string(WEXITSTATUS(status))
-                                                  : "durch Signal " + std::to_string(WTERMSIG(status));
-        return fail(name + " ist " + how + " fehlgeschlagen; der Ausdruck ist nicht erfolgt.");
+    const int status = runProgramWithInput(words, printerBytes(text_), &delivered);
+    if (status < 0) return fail(name + " wurde nicht gefunden oder kann nicht gestartet werden.");
+    if (status != 0) {
+        return fail(name + " ist mit Status " + std::to_string(status) + " fehlgeschlagen; der Ausdruck ist nicht erfolgt.");
     }
     if (!delivered) return fail(name + " hat den Ausdruck nicht ganz angenommen.");
     text_.clear();

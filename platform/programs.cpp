@@ -1,6 +1,8 @@
 // Starting programs with an argument vector, looking files up, renaming and deleting.
 #include "platform/programs.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fd_io.h"
 #include "platform/textfile.h"
 
 extern char** environ;
@@ -43,14 +46,56 @@ std::vector<std::string> splitWords(const std::string& commandLine) {
     return words;
 }
 
-int runProgram(const std::vector<std::string>& argv) {
+namespace {
+
+// A writer that gets EPIPE for a closed pipe instead of dying of SIGPIPE.
+class IgnoreSigpipe {
+public:
+    IgnoreSigpipe() {
+        struct sigaction ign {};
+        ign.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ign, &old_);
+    }
+    ~IgnoreSigpipe() { sigaction(SIGPIPE, &old_, nullptr); }
+    IgnoreSigpipe(const IgnoreSigpipe&) = delete;
+    IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
+
+private:
+    struct sigaction old_ {};
+};
+
+// Starts argv (along PATH), feeds it input when there is any, and waits for it.
+int spawnAndWait(const std::vector<std::string>& argv, const std::string_view* input, bool* delivered) {
     if (argv.empty() || argv[0].empty()) return -1;
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+
+    int pipeFds[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (input != nullptr) {
+        if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+            posix_spawn_file_actions_destroy(&actions);
+            return -1;
+        }
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+    }
     std::fflush(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    const int spawnErr = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (input != nullptr) {
+        ::close(pipeFds[0]);
+        if (spawnErr == 0) {
+            IgnoreSigpipe guard;
+            const bool all = writeAll(pipeFds[1], *input);
+            if (delivered) *delivered = all;
+        }
+        ::close(pipeFds[1]);
+    }
+    if (spawnErr != 0) return -1;
+
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return -1;
@@ -58,6 +103,15 @@ int runProgram(const std::vector<std::string>& argv) {
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return -1;
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& argv) { return spawnAndWait(argv, nullptr, nullptr); }
+
+int runProgramWithInput(const std::vector<std::string>& argv, std::string_view input, bool* delivered) {
+    if (delivered) *delivered = false;
+    return spawnAndWait(argv, &input, delivered);
 }
 
 std::string findFile(const std::string& name) {

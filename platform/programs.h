@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -14,6 +15,10 @@ std::vector<std::string> splitWords(const std::string& commandLine);
 // Starts argv[0] (looked up along PATH) with argv and waits for it. The exit status, 128 +
 // the signal when it was killed, or -1 when it could not be started.
 int runProgram(const std::vector<std::string>& argv);
+
+// Like runProgram, with input on the program's standard input. *delivered is false when the
+// program did not take all of it (it ended or closed its input before).
+int runProgramWithInput(const std::vector<std::string>& argv, std::string_view input, bool* delivered);
 
 // A file name looked up in the current directory first, then along PATH (an empty PATH entry
 // is the current directory). The path found, or "" when not found. A name with a '/' is only

@@ -4,6 +4,8 @@
 # 91: the probe did not end). Usage: sdl_window.sh <probe> <working directory>
 set -u
 probe=$1
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
 cd "$2"
 ZIRU_VIDEO=sdl ZIRU_SCALE=1 ZIRU_PRESENT_LOG=present.log ZIRU_PROBE_LOG=probe.log ZIRU_SNAPSHOT=snapshot.png \
   "$probe" 2>probe.err &

@@ -92,18 +92,7 @@ TEST_F(Settings, AnUnknownVideoIsAnError) {
     const auto [s, said] = read();
     EXPECT_FALSE(s);
     EXPECT_NE(said.find("ZIRU_VIDEO=\"headles\""), std::string::npos) << said;
-    ::testing::internal::CaptureStderr();
-    EXPECT_THROW(
-        {
-            try {
-                plat::Pc::fromEnvironment();
-            } catch (const plat::ProgramExit& e) {
-                EXPECT_EQ(e.status, 1);
-                throw;
-            }
-        },
-        plat::ProgramExit);
-    ::testing::internal::GetCapturedStderr();
+    EXPECT_EXIT(plat::Pc::fromEnvironment(), ::testing::ExitedWithCode(1), "ZIRU_VIDEO=\"headles\" ist unbekannt");
 }
 
 }  // namespace
