@@ -311,7 +311,7 @@ PLACES = [
     ("Honolulu", 21.31, -157.86, -10, -10),
     ("McMurdo-Station", -77.84, 166.69, 13, 12),
     ("Melbourne", -37.81, 144.96, 11, 10),
-    ("Nouméa", -22.28, 166.46, 11, 11),
+    ("Noumea", -22.28, 166.46, 11, 11),
     ("Perth", -31.95, 115.86, 8, 8),
     ("Port Moresby", -9.44, 147.18, 10, 10),
     ("Suva", -18.14, 178.44, 12, 12),
@@ -320,9 +320,9 @@ PLACES = [
     # The Americas
     ("Anchorage", 61.22, -149.90, -9, -8),
     ("Atlanta", 33.75, -84.39, -5, -4),
-    ("Bogotá", 4.71, -74.07, -5, -5),
+    ("Bogota", 4.71, -74.07, -5, -5),
     ("Boston", 42.36, -71.06, -5, -4),
-    ("Brasília", -15.80, -47.89, -3, -3),
+    ("Brasilia", -15.80, -47.89, -3, -3),
     ("Buenos Aires", -34.60, -58.38, -3, -3),
     ("Calgary", 51.04, -114.07, -7, -6),
     ("Caracas", 10.48, -66.90, -4, -4),
@@ -355,8 +355,9 @@ PLACES = [
 ]
 
 # Sorting as a German reader looks names up: umlauts as their base letters.
-FOLD = str.maketrans({"ä": "a", "ö": "o", "ü": "u", "Ä": "A", "Ö": "O", "Ü": "U", "ß": "ss",
-                      "á": "a", "é": "e", "í": "i"})
+FOLD = str.maketrans({"ä": "a", "ö": "o", "ü": "u", "Ä": "A", "Ö": "O", "Ü": "U", "ß": "ss"})
+# The letters beyond ASCII that the dial's stroked font draws.
+DRAWABLE_EXTRA = set("äöüÄÖÜß")
 
 
 def sort_key(place):
@@ -366,6 +367,8 @@ def sort_key(place):
 def line(name, lat, lon_east, zone_jan, zone_jun):
     if len(name) > NAME_CHARS:
         raise ValueError(f"{name}: longer than {NAME_CHARS} characters")
+    if any(not (" " <= c <= "~") and c not in DRAWABLE_EXTRA for c in name):
+        raise ValueError(f"{name}: a letter the stroked font cannot draw")
     if not (-90 <= lat <= 90 and -180 <= lon_east <= 180):
         raise ValueError(f"{name}: coordinates out of range")
     lon_west = -lon_east

@@ -326,6 +326,8 @@ TEST_F(ShippedPlaceList, EveryLineIsAnEntryWithSoundValues) {
         const std::string& line = (*lines)[i];
         SCOPED_TRACE(line);
         EXPECT_NE(e.name[0], ' ');
+        // ASCII and the umlauts: the letters the stroked font draws.
+        EXPECT_TRUE(std::regex_match(e.name, std::regex("([ -~]|ä|ö|ü|Ä|Ö|Ü|ß)+")));
         EXPECT_EQ(plat::charCount(e.name), ziru::PLACE_NAME_CHARS);
         EXPECT_TRUE(names.insert(e.name).second) << "twice";
         // All four numbers convert: the line has exactly four number fields after the name.
