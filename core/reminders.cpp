@@ -75,8 +75,10 @@ void setTimer(ClockState& st, const TimerRecord& rec) {
     st.timerYear = rec.year;
 }
 
-// One line of the list at row y: entry e recurring in the year viewedYear.
-void drawAnniversaryLine(plat::Surface& s, const AnniversaryEntry& e, int viewedYear, bool today, int y) {
+// One line of the list at row y.
+void drawAnniversaryLine(plat::Surface& s, const AnniversaryLine& line, int y) {
+    const AnniversaryEntry& e = line.entry;
+    const bool today = line.today;
     s.setFillStyle(plat::FillPattern::Solid, today ? TODAY_FILL : OTHER_FILL);
     s.setColour(today ? TODAY_COLOUR : OTHER_COLOUR);
     s.bar3d(LIST_BAR_LEFT, y, LIST_BAR_RIGHT, y + LIST_BAR_HEIGHT, LIST_BAR_DEPTH, true);
@@ -95,22 +97,16 @@ void drawAnniversaryLine(plat::Surface& s, const AnniversaryEntry& e, int viewed
         s.text(MONTH_RIGHT_X, y, std::to_string(e.month));
         s.text(MONTH_POINT_RIGHT_X, y, ".");
     }
-    s.text(AGE_RIGHT_X, y, std::to_string(anniversaryAge(e.year, viewedYear)));
+    s.text(AGE_RIGHT_X, y, std::to_string(line.age));
 }
 
-// The list of the displayed day and the 14 after it, day by day in file order.
-void drawAnniversaryList(plat::Surface& s, const std::vector<AnniversaryEntry>& entries, const CalendarDate& d) {
+// The list, one line per row from the top of the screen.
+void drawAnniversaryList(plat::Surface& s, const std::vector<AnniversaryLine>& lines) {
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, LIST_FONT_SIZE);
-    const double first = mjdFromDate(d, 0.0);
     int y = LIST_FIRST_Y;
-    for (int k = 0; k < ANNIVERSARY_DAYS; ++k) {
-        const double day = first + k;
-        const int16_t viewedYear = dateFromMjd(day).date.year;
-        for (const AnniversaryEntry& e : entries) {
-            if (mjdFromDate(e.day, e.month, viewedYear, 0.0) != day) continue;
-            drawAnniversaryLine(s, e, viewedYear, e.day == d.day && e.month == d.month, y);
-            y += LIST_ROW_STEP;
-        }
+    for (const AnniversaryLine& line : lines) {
+        drawAnniversaryLine(s, line, y);
+        y += LIST_ROW_STEP;
     }
 }
 
@@ -119,27 +115,21 @@ void drawTimerPass(plat::Surface& s, const ClockState& st, int xKeyword, int xSt
                    bool countTwice) {
     s.setColour(colour);
     s.text(xKeyword, TIMER_KEYWORD_Y + dy, st.timerKeyword);
-    const double days = st.timerDays;
-    if (days == 1.0) {
-        s.text(xStatus, TIMER_STATUS_Y + dy, "ist morgen");
-    } else if (days == 0.0) {
-        s.text(xStatus, TIMER_STATUS_Y + dy, "ist heute");
-    } else if (days == -1.0) {
-        s.text(xStatus, TIMER_STATUS_Y + dy, "war gestern");
-    } else {
-        char count[32];
-        std::snprintf(count, sizeof count, "%.0f", std::fabs(days));
-        s.text(xStatus, TIMER_PREFIX_Y + dy, days > 1.0 ? "in" : "vor");
-        if (countTwice) {
-            s.setColour(COUNT_BACKING_COLOUR);
-            s.text(xStatus, TIMER_COUNT_Y + dy, count);
-            s.setColour(colour);
-            s.text(xStatus - 1, TIMER_COUNT_Y + dy - 1, count);
-        } else {
-            s.text(xStatus, TIMER_COUNT_Y + dy, count);
-        }
-        s.text(xStatus, TIMER_SUFFIX_Y + dy, "Tagen");
+    const std::vector<std::string> status = timerStatus(st.timerDays);
+    if (status.size() == 1) {
+        s.text(xStatus, TIMER_STATUS_Y + dy, status[0]);
+        return;
     }
+    s.text(xStatus, TIMER_PREFIX_Y + dy, status[0]);
+    if (countTwice) {
+        s.setColour(COUNT_BACKING_COLOUR);
+        s.text(xStatus, TIMER_COUNT_Y + dy, status[1]);
+        s.setColour(colour);
+        s.text(xStatus - 1, TIMER_COUNT_Y + dy - 1, status[1]);
+    } else {
+        s.text(xStatus, TIMER_COUNT_Y + dy, status[1]);
+    }
+    s.text(xStatus, TIMER_SUFFIX_Y + dy, status[2]);
 }
 
 }  // namespace
@@ -174,11 +164,24 @@ int anniversaryAge(int entryYear, int viewedYear) {
     return age;
 }
 
+std::vector<AnniversaryLine> anniversaryList(const std::vector<AnniversaryEntry>& entries, const CalendarDate& d) {
+    std::vector<AnniversaryLine> lines;
+    const double first = mjdFromDate(d, 0.0);
+    for (int k = 0; k < ANNIVERSARY_DAYS; ++k) {
+        const CalendarDate day = dateFromMjd(first + k).date;
+        for (const AnniversaryEntry& e : entries) {
+            if (e.day != day.day || e.month != day.month) continue;
+            lines.push_back({e, k, day.year, anniversaryAge(e.year, day.year), k == 0});
+        }
+    }
+    return lines;
+}
+
 void anniversaryScan(ClockState& st, plat::Pc& pc, bool listMode) {
     const std::vector<AnniversaryEntry> entries = readAnniversaries(ANNIVERSARY_FILE);
     const CalendarDate& d = st.displayDate;
     if (listMode) {
-        drawAnniversaryList(pc.surface(), entries, d);
+        drawAnniversaryList(pc.surface(), anniversaryList(entries, d));
         waitForKey(pc.console());
     } else {
         for (const AnniversaryEntry& e : entries)
@@ -244,6 +247,15 @@ void timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     st.timerDays = std::floor(mjdFromDate(st.timerDay, st.timerMonth, st.timerYear, 0.0) -
                               mjdFromDate(st.displayDate, 0.0));
     timerDisplay(st, pc, prof);
+}
+
+std::vector<std::string> timerStatus(double days) {
+    if (days == 1.0) return {"ist morgen"};
+    if (days == 0.0) return {"ist heute"};
+    if (days == -1.0) return {"war gestern"};
+    char count[32];
+    std::snprintf(count, sizeof count, "%.0f", std::fabs(days));
+    return {days > 1.0 ? "in" : "vor", count, "Tagen"};
 }
 
 void timerDisplay(const ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {

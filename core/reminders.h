@@ -50,6 +50,20 @@ std::vector<AnniversaryEntry> readAnniversaries(const std::string& path);
 // Years completed on an anniversary in viewedYear, counting across the missing year 0.
 int anniversaryAge(int entryYear, int viewedYear);
 
+// One line of the fifteen-day list: entry recurs dayOffset days after the displayed day, in
+// viewedYear, at the given age; today when its day and month are the displayed day's.
+struct AnniversaryLine {
+    AnniversaryEntry entry;
+    int dayOffset;
+    int16_t viewedYear;
+    int age;
+    bool today;
+};
+// The lines of the list from the displayed date d, day by day and in file order within a day.
+// An entry is listed on a day that has its day and month, as the check marks it: 29 February
+// only in leap years (not on 1 March), a day 0 or a month 13 never.
+std::vector<AnniversaryLine> anniversaryList(const std::vector<AnniversaryEntry>& entries, const CalendarDate& d);
+
 // Check mode: anniversaryToday = 1 when an entry has the day and month of displayDate. List
 // mode: draws the entries recurring on the displayed day and the 14 days after it, waits for a
 // key. Both forget the last key.
@@ -75,6 +89,9 @@ void timerDialog(ClockState& st, plat::Pc& pc);
 // Reads ziru.bis (a missing one first through timerDialog, unless writing it failed before in
 // this run) and, when the target year is not 0, sets timerDays and draws the countdown.
 void timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
+// What the countdown says below the keyword for a number of days: one line ("ist heute") or
+// three ("in" / "vor", the number of days, "Tagen").
+std::vector<std::string> timerStatus(double days);
 // The keyword and the days to the target in the upper right corner, in the module's style.
 void timerDisplay(const ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 

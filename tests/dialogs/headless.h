@@ -1,0 +1,143 @@
+// In-process tests of the dialogs: a headless Pc typing a key script, a temporary working
+// directory made current for the test, and the console's text read back.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/clock_state.h"
+#include "core/module_profile.h"
+#include "platform/pc.h"
+#include "platform/textfile.h"
+
+namespace dlgtest {
+
+namespace fs = std::filesystem;
+
+// A fresh directory, current while the object lives; removed afterwards.
+class WorkingDir {
+public:
+    WorkingDir() : old_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "ziru-dialogs-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+        fs::current_path(path_);
+    }
+    ~WorkingDir() {
+        std::error_code ec;
+        fs::current_path(old_, ec);
+        fs::remove_all(path_, ec);
+    }
+    WorkingDir(const WorkingDir&) = delete;
+    WorkingDir& operator=(const WorkingDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path old_;
+    fs::path path_;
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A headless Pc in graphics mode that types keys (ZIRU_KEYS syntax); when they are used up,
+// the next wait for a key throws plat::ProgramExit.
+inline std::unique_ptr<plat::Pc> headlessPc(const std::string& keys) {
+    plat::PcSettings s;
+    s.video = plat::Video::Headless;
+    s.keys = keys;
+    s.clock = plat::parseClockSetting("2020-12-20 12:00:00", nullptr);
+    return std::make_unique<plat::Pc>(s);
+}
+
+// The console's screen as text, one line per row without trailing blanks.
+inline std::string screenText(plat::Console& con) {
+    std::string all;
+    for (int row = 1; row <= con.rows(); ++row) {
+        std::string line;
+        for (int col = 1; col <= con.columns(); ++col) line += static_cast<char>(con.cellChar(col, row));
+        line.erase(line.find_last_not_of(' ') + 1);
+        all += plat::fromCp437(line) + "\n";
+    }
+    return all;
+}
+
+// Row `row` (1-based) of screenText.
+inline std::string screenRow(plat::Console& con, int row) {
+    const std::string all = screenText(con);
+    size_t start = 0;
+    for (int r = 1; r < row; ++r) start = all.find('\n', start) + 1;
+    return all.substr(start, all.find('\n', start) - start);
+}
+
+// Text as the console lays it out: every tab up to the next multiple of 8 columns, counted from
+// the start of the text or of its line.
+inline std::string tabs(const std::string& text) {
+    std::string out;
+    size_t column = 0;
+    for (char c : text) {
+        if (c == '\t') {
+            do {
+                out += ' ';
+                ++column;
+            } while (column % 8 != 0);
+            continue;
+        }
+        out += c;
+        column = c == '\n' ? 0 : column + 1;
+    }
+    return out;
+}
+
+// Whether the stroked-font text, drawn alone with the given size and justification, would put
+// only pixels that have colour c on s (and at least one).
+inline bool showsText(const plat::Surface& s, const std::string& text, int x, int y, int size,
+                      int horizontal, int vertical, int c) {
+    plat::Surface ref(s.width(), s.height());
+    ref.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
+    ref.setTextJustify(horizontal, vertical);
+    ref.setColour(15);
+    ref.text(x, y, text);
+    int ink = 0;
+    for (int py = 0; py < s.height(); ++py) {
+        for (int px = 0; px < s.width(); ++px) {
+            if (ref.pixel(px, py) != 15) continue;
+            ++ink;
+            if (s.pixel(px, py) != c) return false;
+        }
+    }
+    return ink > 0;
+}
+
+// How many pixels of colour c the area (inclusive) has.
+inline int countColour(const plat::Surface& s, int c, int l, int t, int r, int b) {
+    int n = 0;
+    for (int y = t; y <= b; ++y)
+        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == c;
+    return n;
+}
+
+// A clock state as the frame leaves it for a day at a place in central Europe.
+inline ziru::ClockState stateOn(int16_t day, int16_t month, int16_t year) {
+    ziru::ClockState st;
+    st.displayDate = {day, month, year};
+    st.place = {"Köln", -6.96f, 50.94f, 1, 2};
+    st.civil.zoneOffset = 1;
+    st.mjd0 = ziru::mjdFromDate(st.displayDate, 0.0) - 1.0 / 24.0;
+    return st;
+}
+
+}  // namespace dlgtest
