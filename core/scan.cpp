@@ -47,16 +47,17 @@ bool LineScanner::stored() {
 }
 
 void LineScanner::skipBlanks() {
+    const std::string_view s = rest();
     size_t i = 0;
-    while (i < rest_.size() && isSpace(rest_[i])) ++i;
-    rest_.remove_prefix(i);
+    while (i < s.size() && isSpace(s[i])) ++i;
+    consume(i);
 }
 
 template <typename T>
 bool LineScanner::wholeNumber(T& out, bool anyBase) {
     if (failed_) return false;
     skipBlanks();
-    const std::string_view s = rest_;
+    const std::string_view s = rest();
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
@@ -80,7 +81,7 @@ bool LineScanner::wholeNumber(T& out, bool anyBase) {
         failed_ = true;
         return false;
     }
-    rest_.remove_prefix(i);
+    consume(i);
     out = clampTo<T>(negative ? -magnitude : magnitude);
     return stored();
 }
@@ -93,7 +94,7 @@ bool LineScanner::integer(int32_t& out) { return wholeNumber(out, true); }
 bool LineScanner::real(float& out) {
     if (failed_) return false;
     skipBlanks();
-    const std::string_view s = rest_;
+    const std::string_view s = rest();
     size_t i = 0;
     const bool plus = i < s.size() && s[i] == '+';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -141,7 +142,7 @@ bool LineScanner::real(float& out) {
         failed_ = true;
         return false;
     }
-    rest_.remove_prefix(i);
+    consume(i);
     out = value;
     return stored();
 }
@@ -149,37 +150,40 @@ bool LineScanner::real(float& out) {
 bool LineScanner::word(std::string& out, size_t maxChars) {
     if (failed_) return false;
     skipBlanks();
+    const std::string_view s = rest();
     size_t end = 0;
-    while (end < rest_.size() && !isSpace(rest_[end])) ++end;
+    while (end < s.size() && !isSpace(s[end])) ++end;
     if (end == 0 || maxChars == 0) {
         failed_ = true;
         return false;
     }
-    out = plat::cutChars(rest_.substr(0, end), maxChars);
-    rest_.remove_prefix(out.size());
+    out = plat::cutChars(s.substr(0, end), maxChars);
+    consume(out.size());
     return stored();
 }
 
 bool LineScanner::notDigits(std::string& out, size_t maxChars) {
     if (failed_) return false;
+    const std::string_view s = rest();
     size_t end = 0;
-    while (end < rest_.size() && !isDecimalDigit(rest_[end])) ++end;
+    while (end < s.size() && !isDecimalDigit(s[end])) ++end;
     if (end == 0 || maxChars == 0) {
         failed_ = true;
         return false;
     }
-    out = plat::cutChars(rest_.substr(0, end), maxChars);
-    rest_.remove_prefix(out.size());
+    out = plat::cutChars(s.substr(0, end), maxChars);
+    consume(out.size());
     return stored();
 }
 
 bool LineScanner::anyChar() {
     if (failed_) return false;
-    if (rest_.empty()) {
+    const std::string_view s = rest();
+    if (s.empty()) {
         failed_ = true;
         return false;
     }
-    rest_.remove_prefix(plat::cutChars(rest_, 1).size());
+    consume(plat::cutChars(s, 1).size());
     return true;
 }
 

@@ -19,7 +19,8 @@ namespace ziru {
 
 class LineScanner {
 public:
-    explicit LineScanner(std::string_view text) : rest_(text) {}
+    // Keeps its own copy of the line, so it may be made from a temporary.
+    explicit LineScanner(std::string_view text) : text_(text) {}
 
     bool decimal(int16_t& out);        // "%d": blanks skipped, optional sign, decimal digits
     bool decimal(int32_t& out);        // "%d" into a 32-bit field ("%D", the long decimal)
@@ -33,14 +34,16 @@ public:
 
     bool failed() const { return failed_; }
     int converted() const { return converted_; }  // conversions stored so far
-    std::string_view rest() const { return rest_; }
+    std::string_view rest() const { return std::string_view(text_).substr(pos_); }
 
 private:
     template <typename T>
     bool wholeNumber(T& out, bool anyBase);
     bool stored();  // counts one conversion; returns true
+    void consume(size_t n) { pos_ += n; }
 
-    std::string_view rest_;
+    std::string text_;
+    size_t pos_ = 0;
     bool failed_ = false;
     int converted_ = 0;
 };
