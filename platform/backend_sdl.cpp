@@ -19,8 +19,8 @@ namespace plat {
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
-constexpr int MAX_WAIT_MS = 1000;
 constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
+constexpr int MAX_WAIT_MS = 1000 + SECOND_MARGIN_MS;
 
 struct KeyMapping {
     SDL_Keycode sym;
@@ -29,7 +29,7 @@ struct KeyMapping {
 };
 
 // Keys that come as key presses; characters (with umlauts) come as text input.
-constexpr std::array<KeyMapping, 27> KEY_MAP{{
+constexpr KeyMapping KEY_MAP[] = {
     {SDLK_ESCAPE, false, KEY_ESC},        {SDLK_RETURN, false, KEY_ENTER},      {SDLK_KP_ENTER, false, KEY_ENTER},
     {SDLK_BACKSPACE, false, KEY_BACKSPACE}, {SDLK_TAB, false, KEY_TAB},         {SDLK_F1, true, SCAN_F1},
     {SDLK_F2, true, SCAN_F2},             {SDLK_F3, true, SCAN_F3},             {SDLK_F4, true, SCAN_F4},
@@ -39,7 +39,7 @@ constexpr std::array<KeyMapping, 27> KEY_MAP{{
     {SDLK_DOWN, true, SCAN_DOWN},         {SDLK_LEFT, true, SCAN_LEFT},         {SDLK_RIGHT, true, SCAN_RIGHT},
     {SDLK_HOME, true, SCAN_HOME},         {SDLK_END, true, SCAN_END},           {SDLK_PAGEUP, true, SCAN_PAGE_UP},
     {SDLK_PAGEDOWN, true, SCAN_PAGE_DOWN}, {SDLK_INSERT, true, SCAN_INSERT},    {SDLK_DELETE, true, SCAN_DELETE},
-}};
+};
 
 // The largest integer scale at which a width x height picture fits the usable display area.
 int fittingScale(int width, int height) {

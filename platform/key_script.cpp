@@ -1,7 +1,6 @@
 // Parsing and writing key scripts.
 #include "platform/key_script.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,7 +18,7 @@ struct NamedKey {
     uint8_t code;
 };
 
-constexpr std::array<NamedKey, 26> NAMED_KEYS{{
+constexpr NamedKey NAMED_KEYS[] = {
     {"Enter", false, KEY_ENTER},     {"Esc", false, KEY_ESC},         {"Backspace", false, KEY_BACKSPACE},
     {"Tab", false, KEY_TAB},         {"F1", true, SCAN_F1},           {"F2", true, SCAN_F2},
     {"F3", true, SCAN_F3},           {"F4", true, SCAN_F4},           {"F5", true, SCAN_F5},
@@ -29,7 +28,7 @@ constexpr std::array<NamedKey, 26> NAMED_KEYS{{
     {"Left", true, SCAN_LEFT},       {"Right", true, SCAN_RIGHT},     {"Home", true, SCAN_HOME},
     {"End", true, SCAN_END},         {"PgUp", true, SCAN_PAGE_UP},    {"PgDn", true, SCAN_PAGE_DOWN},
     {"Ins", true, SCAN_INSERT},      {"Del", true, SCAN_DELETE},
-}};
+};
 
 constexpr std::string_view WAIT_PREFIX = "Wait:", CODE_PREFIX = "Code:";
 constexpr double MAX_WAIT_SECONDS = 86400.0 * 366;

@@ -125,15 +125,16 @@ bool Pc::replaceProgram(const std::string& fileInWorkingDir) {
 
     // The environment of the new program: this one's, with the keys not yet read and the clock's
     // instant of now in place of the settings this program started with.
+    const std::optional<std::string> keys = backend_->unusedKeys();
     std::vector<std::string> handedOn;
-    if (const std::optional<std::string> keys = backend_->unusedKeys()) handedOn.push_back(std::string(KEYS_SETTING) + "=" + *keys);
+    if (keys) handedOn.push_back(std::string(KEYS_SETTING) + "=" + *keys);
     if (clock_.isSet()) handedOn.push_back(std::string(CLOCK_SETTING) + "=" + formatClockSetting(clock_.now()));
     auto replaced = [&](const char* entry) {
         auto named = [entry](const char* name) {
             const size_t n = std::strlen(name);
             return std::strncmp(entry, name, n) == 0 && entry[n] == '=';
         };
-        return named(CLOCK_SETTING) || (named(KEYS_SETTING) && backend_->unusedKeys());
+        return named(CLOCK_SETTING) || (keys && named(KEYS_SETTING));
     };
     std::vector<char*> envp;
     for (char** e = environ; *e != nullptr; ++e)

@@ -39,6 +39,7 @@ protected:
         push(ev);
     }
     std::vector<std::string> presents() { return logLines(dir_.file("present.log")); }
+    static SDL_Window* window() { return SDL_GetWindowFromID(1); }  // the Pc's, the first of this SDL session
 
     TempDir dir_;
     EnvGuard env_;
@@ -77,7 +78,7 @@ TEST_F(OffscreenPc, PresentsOnlyWhatChangedAndEverythingAfterAModeSwitch) {
     EXPECT_EQ(p[1], "present 10 20 30 40");
     EXPECT_EQ(p[2], "present 0 0 639 399");
     int w = 0, h = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(1), &w, &h);
+    SDL_GetWindowSize(window(), &w, &h);
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 800);
 }
@@ -86,7 +87,7 @@ TEST_F(OffscreenPc, PresentedPixelsAreThePaletteColours) {
     pc_->surface().setFillStyle(plat::FillPattern::Solid, 14);
     pc_->surface().bar(0, 0, 0, 0);
     EXPECT_FALSE(pc_->keyboard().keyWaiting());
-    SDL_Surface* ws = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    SDL_Surface* ws = SDL_GetWindowSurface(window());
     ASSERT_NE(ws, nullptr);
     auto pixelAt = [&](int x, int y) {
         Uint32 p = 0;
