@@ -76,6 +76,18 @@ void useStrokedFont(plat::Surface& s, int size, int horizontal, int vertical) {
     s.setTextJustify(horizontal, vertical);
 }
 
+int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWidth) {
+    // Blanks that pad a name to its field show nothing and take no room.
+    const size_t end = text.find_last_not_of(' ');
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+    for (; size > 1; --size) {
+        s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
+        if (s.textWidth(text) <= maxWidth) return size;
+    }
+    s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
+    return size;
+}
+
 void textInColour(plat::Surface& s, int x, int y, std::string_view text, int colour) {
     s.setColour(colour);
     s.text(x, y, text);

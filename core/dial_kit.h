@@ -26,6 +26,11 @@ struct FloatPoint {
 // vertical 0 bottom, 1 centre, 2 top).
 void useStrokedFont(plat::Surface& s, int size, int horizontal, int vertical);
 
+// Sets font 2 horizontal at the largest size up to `size` at which the text is at most maxWidth
+// pixels wide (not below size 1; trailing blanks do not count) and returns that size: for
+// texts whose width the layout does not bound (names, signed numbers) where the room is fixed.
+int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWidth);
+
 // Text in a colour at a point, in the text style in force.
 void textInColour(plat::Surface& s, int x, int y, std::string_view text, int colour);
 

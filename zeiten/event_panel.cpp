@@ -199,18 +199,6 @@ PolarNote polarNote(const DayEvents& ev) {
     return {"", NOTE_COLOUR};
 }
 
-int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWidth) {
-    // Blanks that pad a name to its field show nothing and take no room.
-    const size_t end = text.find_last_not_of(' ');
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-    for (; size > 1; --size) {
-        s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
-        if (s.textWidth(text) <= maxWidth) return size;
-    }
-    s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
-    return size;
-}
-
 void drawEventList(plat::Surface& s, const ClockState& st, DialPoint centre, PanelState& panel) {
     EventList(s, st, centre, panel).draw();
 }

@@ -30,8 +30,4 @@ struct PolarNote {
 };
 PolarNote polarNote(const DayEvents& ev);
 
-// Sets font 2 horizontal at the largest size up to `size` at which the text is at most maxWidth
-// pixels wide (not below size 1; trailing blanks do not count) and returns that size.
-int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWidth);
-
 }  // namespace ziru

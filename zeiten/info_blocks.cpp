@@ -35,12 +35,28 @@ constexpr int DATE_COLOUR = 14, WEEKDAY_SIZE = 7, DATE_SIZE = 6;
 constexpr int FRAME_COLOUR = 5, MENU_COLOUR = 13, CAPTION_COLOUR = 7, VALUE_COLOUR = 14;
 constexpr int BOTTOM_Y = 476;
 constexpr double FULL_TURN_RAD = 6.283185307179586;
+// The comma stands right against the hundredths; ours has its ink up to the right edge of its
+// box, so it ends one pixel further left than the layout's 508 to stay clear of the digits.
+constexpr int HUNDREDTHS_LEFT = 507, COMMA_RIGHT = HUNDREDTHS_LEFT;
 
 // Sign block.
 constexpr int LABEL_COLOUR = 7, MOON_COLOUR = 3, SUN_COLOUR = 14, YEAR_COLOUR = 13;
 constexpr int ELEMENT_CODE_COLOUR = 5, YEAR_BAR_COLOUR = 7;
 
+// Room (pixels) before the right edges of the two altitudes: a minus sign and two digits are
+// wider than that in our font, so such a value is drawn a size smaller.
+constexpr int ALTITUDE_ROOM = 19, NOON_ALTITUDE_ROOM = 17;
+constexpr int DEGREE_DX = 7;
+
 std::string digits(int v) { return std::to_string(v); }
+
+// An altitude right-justified at x with its degree sign after it.
+void altitudeField(plat::Surface& s, int x, int room, const std::string& value) {
+    useFittingSize(s, value, SMALL, room);
+    textInColour(s, x, BOTTOM_Y, value, VALUE_COLOUR);
+    s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, SMALL);
+    s.text(x + DEGREE_DX, BOTTOM_Y, "°");
+}
 
 }  // namespace
 
@@ -130,20 +146,18 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, const TimesN
     useStrokedFont(s, SMALL, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM);
     textInColour(s, 639, BOTTOM_Y, "MENÜ=> [h],[i]", MENU_COLOUR);
     textInColour(s, 275, BOTTOM_Y, "Aktuelle Sonnenhöhe", CAPTION_COLOUR);
-    textInColour(s, 295, BOTTOM_Y, digits(now.sunAltitude), VALUE_COLOUR);
-    s.text(302, BOTTOM_Y, "°");
+    altitudeField(s, 295, ALTITUDE_ROOM, digits(now.sunAltitude));
     textInColour(s, 352, BOTTOM_Y, "von max.", CAPTION_COLOUR);
-    textInColour(s, 370, BOTTOM_Y, digits(st.noonSunAltitude), VALUE_COLOUR);
-    s.text(377, BOTTOM_Y, "°");
+    altitudeField(s, 370, NOON_ALTITUDE_ROOM, digits(st.noonSunAltitude));
 
     if (now.sunAltitude >= 1) {
         const ShadowFactor f = shadowFactor(now.sunAltitude);
         char hundredths[8];
         std::snprintf(hundredths, sizeof hundredths, "%02d", f.hundredths);
-        textInColour(s, 508, BOTTOM_Y, ",", CAPTION_COLOUR);
+        textInColour(s, COMMA_RIGHT, BOTTOM_Y, ",", CAPTION_COLOUR);
         s.text(502, BOTTOM_Y, digits(f.whole));
         s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
-        s.text(507, BOTTOM_Y, hundredths);
+        s.text(HUNDREDTHS_LEFT, BOTTOM_Y, hundredths);
         s.text(410, BOTTOM_Y, "Schattenfaktor");
     }
 }

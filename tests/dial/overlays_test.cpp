@@ -1,0 +1,98 @@
+// The seconds disc between the minute redraws, the hotkey screen and the midnight greeting.
+#include <gtest/gtest.h>
+
+#include "dial/dial_support.h"
+#include "zeiten/hotkey_screen.h"
+
+namespace {
+
+using dialtest::countColour;
+using dialtest::DrawnDial;
+using dialtest::KOELN;
+using dialtest::SHOWN;
+using dialtest::textMatch;
+using dialtest::TextStyle;
+
+const TextStyle FIGURE{9, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE};
+
+TEST(SecondsDisc, LightBlueSegmentBelowTheTimeWithTheFigureInItsWindow) {
+    DrawnDial d(KOELN, {2000, 6, 21, 14, 0, 37, 0});
+    EXPECT_EQ(d.s.pixel(400, 282 + 43), 9);        // the segment below the line
+    EXPECT_EQ(d.s.pixel(360, 282 + 20), 9);
+    EXPECT_EQ(d.s.pixel(360, 282 + 5), 0);         // the line
+    EXPECT_EQ(d.s.pixel(400, 282 - 30), 8);        // above it the centre disc stays grey
+    EXPECT_EQ(d.s.pixel(400, 282 - 48), 0);        // black rim
+    EXPECT_GT(textMatch(d.s, 401, 302, "37", FIGURE, 10), SHOWN);
+    // The figure lies inside the dark window, below the line.
+    int outside = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 160; x < 640; ++x) {
+            if (d.s.pixel(x, y) != 10) continue;
+            const double ex = (x - 400) / 25.0, ey = (y - 302) / 18.0;
+            outside += ex * ex + ey * ey > 1.0;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    // The time above the line is untouched by the seconds disc.
+    EXPECT_GT(textMatch(d.s, 396, 282, "14", {9, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM}, 14), SHOWN);
+}
+
+TEST(SecondsDisc, EachSecondCoversTheLastOne) {
+    // A minute of seconds over one dial leaves exactly the picture of the last second.
+    const ziru::ClockState st = dialtest::stateAt(KOELN, {2000, 6, 21, 14, 0, 0, 0});
+    DrawnDial running(st, 0);
+    for (int second = 1; second <= 59; ++second) {
+        running.st.shownSecond = static_cast<int16_t>(second);
+        running.dial.drawSecondsBackground(running.st, running.s);
+        running.dial.drawSecondsFigure(running.st, running.s);
+    }
+    DrawnDial fresh(st, 59);
+    int differing = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) differing += running.s.pixel(x, y) != fresh.s.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(HotkeyScreen, ListsTheKeysOverTheDial) {
+    DrawnDial d(KOELN, {2000, 6, 21, 14, 0, 0, 0});
+    const plat::Surface dial = d.s;
+    ziru::drawHotkeyScreen(d.s);
+    dialtest::savePicture(d.s, "times_hotkey_screen");
+    const TextStyle title{6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM};
+    const TextStyle heading{5, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM};
+    const TextStyle key{5, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
+    EXPECT_GT(textMatch(d.s, 228, 58, "Sonne, Mond, Sterne", title, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 230, 78, "Zyklora-Uhr", title, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 230, 105, "Funktionstasten", heading, 3), SHOWN);
+    EXPECT_GT(textMatch(d.s, 311, 420, "=>[i]=>[v]", heading, 13), SHOWN);
+    EXPECT_GT(textMatch(d.s, 127, 130, "[  t  ] =    Kalendertag  ", key, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 127, 325, "[1 2 3] =  Dämmerungsstufen", key, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 127, 370, "[ esc ] =   Ende / zurück", key, 10), SHOWN);
+    EXPECT_EQ(d.s.pixel(200, 200), 8);
+    EXPECT_EQ(d.s.pixel(110, 60), 0);
+    // Drawn over the dial without clearing it: everything outside the box stays.
+    int changed = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const bool inBox = x >= 106 && x <= 352 && y >= 39 && y <= 460;
+            if (!inBox) changed += d.s.pixel(x, y) != dial.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(changed, 0);
+}
+
+TEST(Greeting, FillsTheScreenAndLeavesRoomForTheSeconds) {
+    DrawnDial d(KOELN, {2000, 6, 22, 0, 0, 12, 0});
+    ziru::drawGreeting(d.s, 282);
+    d.st.shownSecond = 12;
+    d.dial.drawSecondsFigure(d.st, d.s);
+    dialtest::savePicture(d.s, "times_greeting");
+    const TextStyle line{6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE};
+    EXPECT_GT(textMatch(d.s, 320, 100, "GUTEN  MORGEN !", line, 10), SHOWN);
+    EXPECT_GT(textMatch(d.s, 175, 308, "Nach 60 Sekunden geht es weiter:", line, 10), SHOWN);
+    EXPECT_GT(textMatch(d.s, 401, 302, "12", FIGURE, 10), SHOWN);
+    EXPECT_EQ(countColour(d.s, 0, 0, 0, 639, 479) + countColour(d.s, 10, 0, 0, 639, 479), 640 * 480);
+}
+
+}  // namespace
