@@ -240,9 +240,10 @@ std::unique_ptr<TableRun> TableRun::open(const ClockState& st, plat::Pc& pc, con
         run->printer_.emplace(pc.setting(plat::PRINTER_SETTING, plat::DEFAULT_PRINTER));
         break;
     case TableChannel::File: {
-        // Created (or emptied) now, so that a file that cannot be written is known before the rows.
+        // Known before the rows whether the file can be written; an old table stays until the
+        // new one is complete.
         std::string error;
-        if (!plat::writeTextFileAtomic(out.fileName, "", &error)) {
+        if (!plat::canWriteTextFile(out.fileName, &error)) {
             showMessage(con, "Die Tabelle kann nicht angelegt werden.\n" + error);
             return nullptr;
         }

@@ -140,11 +140,28 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
     return lines;
 }
 
+namespace {
+
+bool cannotWrite(const std::string& path, int err, std::string* error) {
+    if (error) *error = "Die Datei " + path + " kann nicht geschrieben werden: " + reasonText(err) + ".";
+    return false;
+}
+
+}  // namespace
+
+bool canWriteTextFile(const std::string& path, std::string* error) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return cannotWrite(path, EISDIR, error);
+    std::string tmp = path + ".XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return cannotWrite(path, errno, error);
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return true;
+}
+
 bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error) {
-    auto fail = [&](int err) {
-        if (error) *error = "Die Datei " + path + " kann nicht geschrieben werden: " + reasonText(err) + ".";
-        return false;
-    };
+    auto fail = [&](int err) { return cannotWrite(path, err, error); };
     struct stat old {};
     mode_t mode = NEW_FILE_MODE;
     if (::stat(path.c_str(), &old) == 0) {

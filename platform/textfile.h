@@ -25,6 +25,9 @@ std::string cutChars(std::string_view utf8, size_t n);  // the first n character
 size_t charCount(std::string_view utf8);               // a malformed byte counts as one character
 std::string toCp437(std::string_view utf8);
 std::string fromCp437(std::string_view bytes);
+// Whether path could be written now, found out without touching an old file of that name: a
+// temporary file beside it is created and removed. On failure error says why.
+bool canWriteTextFile(const std::string& path, std::string* error = nullptr);
 bool fileExists(const std::string& path);  // exists and is not a directory
 
 }  // namespace plat

@@ -136,6 +136,20 @@ TEST(WriteTextFile, AFailedWriteLeavesTheOldFileIntact) {
 }
 
 // Every character the programs' texts and files use goes to CP437 and back unchanged.
+TEST(CanWriteTextFile, ProbesWithoutTouchingTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.file("14Tage.txt");
+    writeBytes(path, "alte Tabelle\r\n");
+    std::string error;
+    EXPECT_TRUE(plat::canWriteTextFile(path, &error)) << error;
+    EXPECT_EQ(readBytes(path), "alte Tabelle\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    EXPECT_FALSE(plat::canWriteTextFile(dir.file("fehlt/14Tage.txt"), &error));
+    EXPECT_NE(error.find("kann nicht geschrieben werden"), std::string::npos) << error;
+    EXPECT_FALSE(plat::canWriteTextFile(dir.path(), &error));
+}
+
 TEST(Cp437, RoundTripOfTheCharactersInUse) {
     const std::string used =
         "äöüÄÖÜß° abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 "
