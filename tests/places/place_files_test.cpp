@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +20,36 @@ namespace {
 
 using placetest::TempCwd;
 using ziru::PlaceEntry;
+
+// Blank-separated words.
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool isInteger(const std::string& w, bool leadingZeroAllowed = true) {
+    const size_t start = !w.empty() && w[0] == '-' ? 1 : 0;
+    if (start == w.size() || (!leadingZeroAllowed && w[start] == '0')) return false;
+    return std::all_of(w.begin() + static_cast<long>(start), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number with exactly two decimals, as the shipped list writes them.
+bool isTwoDecimals(const std::string& w) {
+    const size_t point = w.find('.');
+    return point != std::string::npos && point + 3 == w.size() && isInteger(w.substr(0, point)) &&
+           isInteger(w.substr(point + 1));
+}
+
+// ASCII and the umlauts: the letters the stroked font draws.
+bool drawableByTheStrokedFont(const std::string& utf8) {
+    const std::string umlauts = plat::toCp437("äöüÄÖÜß");
+    for (const char c : plat::toCp437(utf8)) {
+        if ((c < ' ' || c > '~') && umlauts.find(c) == std::string::npos) return false;
+    }
+    return true;
+}
 
 std::string padded(const std::string& name) { return name + std::string(ziru::PLACE_NAME_CHARS - plat::charCount(name), ' '); }
 
@@ -326,13 +356,14 @@ TEST_F(ShippedPlaceList, EveryLineIsAnEntryWithSoundValues) {
         const std::string& line = (*lines)[i];
         SCOPED_TRACE(line);
         EXPECT_NE(e.name[0], ' ');
-        // ASCII and the umlauts: the letters the stroked font draws.
-        EXPECT_TRUE(std::regex_match(e.name, std::regex("([ -~]|ä|ö|ü|Ä|Ö|Ü|ß)+")));
+        EXPECT_TRUE(drawableByTheStrokedFont(e.name));
         EXPECT_EQ(plat::charCount(e.name), ziru::PLACE_NAME_CHARS);
         EXPECT_TRUE(names.insert(e.name).second) << "twice";
-        // All four numbers convert: the line has exactly four number fields after the name.
-        EXPECT_TRUE(std::regex_match(line.substr(e.name.size()),
-                                     std::regex(" +-?[0-9]+\\.[0-9]{2} +-?[0-9]+\\.[0-9]{2} +-?[0-9]+ +-?[0-9]+")));
+        // Exactly four numbers after the name: longitude, latitude, the two zones.
+        const auto fields = words(line.substr(e.name.size()));
+        ASSERT_EQ(fields.size(), 4u);
+        EXPECT_TRUE(isTwoDecimals(fields[0]) && isTwoDecimals(fields[1]));
+        EXPECT_TRUE(isInteger(fields[2]) && isInteger(fields[3]));
         EXPECT_LE(std::abs(e.longitude), 180.0f);
         EXPECT_LE(std::abs(e.latitude), 90.0f);
         EXPECT_GE(e.zoneJanuary, -12);
@@ -417,8 +448,17 @@ TEST(ShippedData, AnniversaryListHasNameDayMonthYearLines) {
     const auto lines = plat::readTextLines(std::string(ZIRU_SOURCE_DIR) + "/data/ziru.jub");
     ASSERT_TRUE(lines.has_value());
     for (const std::string& line : *lines) {
-        // No leading zeros: the clock reads them as octal numbers.
-        EXPECT_TRUE(std::regex_match(line, std::regex("[^0-9]+ [1-9][0-9]? [1-9][0-9]? -?[1-9][0-9]*"))) << line;
+        // A name without digits, a blank, then day, month, year without leading zeros (the
+        // clock reads those as octal numbers).
+        const size_t digit = line.find_first_of("0123456789");
+        ASSERT_NE(digit, std::string::npos) << line;
+        ASSERT_GT(digit, 1u);
+        EXPECT_EQ(line[digit - 1], ' ');
+        const auto fields = words(line.substr(digit));
+        ASSERT_EQ(fields.size(), 3u) << line;
+        for (const std::string& f : fields) EXPECT_TRUE(isInteger(f, false)) << line;
+        EXPECT_LE(fields[0].size(), 2u);
+        EXPECT_LE(fields[1].size(), 2u);
         EXPECT_LE(plat::charCount(line), 78u);
     }
 }

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,10 +54,14 @@ void timerOff(const WorkDir& dir) { dir.write("ziru.bis", "\r\n0\r\n0\r\n0\r\n")
 
 // The first row of a 14-day table: the sunrise as hours and minutes.
 std::pair<int, int> firstSunrise(const std::string& table) {
-    std::smatch m;
-    if (!std::regex_search(table, m, std::regex("\n\\d\\d\\.\\d\\d\\.\\s+\\S+\\s+\\d+:\\d+\\s+(\\d+):(\\d+) -")))
+    const size_t row = table.find("\r\n\r\n");  // the rows follow the header and one blank line
+    if (row == std::string::npos) return {-1, -1};
+    int day = 0, month = 0, twilightHour = 0, twilightMinute = 0, hour = -1, minute = -1;
+    char weekday[8];
+    if (std::sscanf(table.c_str() + row, "%d.%d. %7s %d:%d %d:%d", &day, &month, weekday, &twilightHour,
+                    &twilightMinute, &hour, &minute) != 7)
         return {-1, -1};
-    return {std::stoi(m[1]), std::stoi(m[2])};
+    return {hour, minute};
 }
 
 TEST(PlacesProgram, FirstRunStoresTheChosenPlaceAndStartsTheModuleAnew) {
