@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "core/scan.h"
@@ -37,19 +38,25 @@ constexpr int WELCOME_FONT_SIZE = 6;
 constexpr int WELCOME_X = 320;
 constexpr int WELCOME_LINE_STEP = 20;
 constexpr int WELCOME_DEPTH = 1;
-constexpr plat::Rect WELCOME_BEFORE_BAR{40, 230, 600, 300};
-constexpr int WELCOME_BEFORE_FIRST_Y = 240;
-constexpr std::array<const char*, 3> WELCOME_BEFORE_LINES{
-    "Aus der folgenden Liste muss nun der Wohnort oder",
-    "ein benachbarter Ort ausgesucht werden.",
-    "Weiter mit beliebiger Taste.",
+
+// A box: its bar, the y of its first line, its own lines.
+struct WelcomeBox {
+    plat::Rect bar;
+    int firstY;
+    std::array<const char*, 3> lines;
 };
-constexpr plat::Rect WELCOME_AFTER_BAR{30, 210, 610, 320};
-constexpr int WELCOME_AFTER_FIRST_Y = 220;
-constexpr std::array<const char*, 3> WELCOME_AFTER_LINES{
-    "Herzlichen Glückwunsch !",
-    "Die Installation wurde erfolgreich abgeschlossen.",
-    "Die Bedienung des Programms erfolgt über die Tastatur.",
+constexpr WelcomeBox WELCOME_BEFORE{
+    {40, 230, 600, 300},
+    240,
+    {"Aus der folgenden Liste muss nun der Wohnort oder", "ein benachbarter Ort ausgesucht werden.",
+     "Weiter mit beliebiger Taste."},
+};
+// Followed by the two lines of the module profile.
+constexpr WelcomeBox WELCOME_AFTER{
+    {30, 210, 610, 320},
+    220,
+    {"Herzlichen Glückwunsch !", "Die Installation wurde erfolgreich abgeschlossen.",
+     "Die Bedienung des Programms erfolgt über die Tastatur."},
 };
 
 constexpr int MESSAGE_COLOUR = 12;
@@ -87,16 +94,18 @@ std::string workingDirectory() {
     return ec ? std::string("?") : dir.string();
 }
 
-void drawWelcomeBox(plat::Surface& s, const plat::Rect& bar, int firstY, const std::vector<const char*>& lines) {
+void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const char* const> moreLines) {
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, WELCOME_FONT_SIZE);
     s.setColour(WELCOME_COLOUR);
     s.setFillStyle(plat::FillPattern::Solid, 0);
-    s.bar3d(bar.left, bar.top, bar.right, bar.bottom, WELCOME_DEPTH, true);
-    int y = firstY;
-    for (const char* line : lines) {
-        s.text(WELCOME_X, y, line);
-        y += WELCOME_LINE_STEP;
+    s.bar3d(box.bar.left, box.bar.top, box.bar.right, box.bar.bottom, WELCOME_DEPTH, true);
+    int y = box.firstY;
+    for (const auto lines : {std::span<const char* const>(box.lines), moreLines}) {
+        for (const char* line : lines) {
+            s.text(WELCOME_X, y, line);
+            y += WELCOME_LINE_STEP;
+        }
     }
 }
 
@@ -243,13 +252,10 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
 
 void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part) {
     if (part == 1) {
-        drawWelcomeBox(pc.surface(), WELCOME_BEFORE_BAR, WELCOME_BEFORE_FIRST_Y,
-                       {WELCOME_BEFORE_LINES.begin(), WELCOME_BEFORE_LINES.end()});
-        return;
+        drawWelcomeBox(pc.surface(), WELCOME_BEFORE, {});
+    } else {
+        drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.firstRunLines);
     }
-    std::vector<const char*> lines(WELCOME_AFTER_LINES.begin(), WELCOME_AFTER_LINES.end());
-    lines.insert(lines.end(), std::begin(prof.firstRunLines), std::end(prof.firstRunLines));
-    drawWelcomeBox(pc.surface(), WELCOME_AFTER_BAR, WELCOME_AFTER_FIRST_Y, lines);
 }
 
 void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {

@@ -12,12 +12,12 @@
 #include "core/places.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
-#include "temp_cwd.h"
+#include "dialogs/headless.h"
 
 namespace {
 
-using placetest::headlessPc;
-using placetest::TempCwd;
+using dlgtest::headlessPc;
+using dlgtest::WorkingDir;
 using ziru::PlaceEntry;
 
 constexpr int LIST_COLOUR = 3, PROMPT_COLOUR = 12, WELCOME_COLOUR = 14;
@@ -31,7 +31,7 @@ std::vector<PlaceEntry> writePlaceList(size_t n) {
                       40.0 + static_cast<double>(i) / 100, static_cast<int>(i % 5), static_cast<int>(i % 5) + 1);
         text += line;
     }
-    TempCwd::write(ziru::PLACE_LIST_FILE, text);
+    dlgtest::writeBytes(ziru::PLACE_LIST_FILE, text);
     return ziru::readPlaceList(ziru::PLACE_LIST_FILE).value();
 }
 
@@ -53,32 +53,15 @@ bool sameScreen(const plat::Surface& a, const plat::Surface& b) {
     return true;
 }
 
-int ink(const plat::Surface& s, int colour, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y <= b; ++y)
-        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == colour;
-    return n;
-}
-
 plat::Surface pageOf(const std::vector<PlaceEntry>& entries, int page) {
     plat::Surface ref;
     ziru::drawPlacePage(ref, entries, page, ref.maxX());
     return ref;
 }
 
-std::string consoleText(plat::Console& con) {
-    std::string text;
-    for (int row = 1; row <= con.rows(); ++row) {
-        std::string line;
-        for (int col = 1; col <= con.columns(); ++col) line += static_cast<char>(con.cellChar(col, row));
-        text += plat::fromCp437(line) + "\n";
-    }
-    return text;
-}
-
 class PlaceListDialog : public testing::Test {
 protected:
-    TempCwd dir_;
+    WorkingDir dir_;
     ziru::ClockState st_;
 
     void SetUp() override { st_.place = {"Heim", -7.0f, 50.0f, 1, 2}; }
@@ -140,42 +123,42 @@ TEST_F(PlaceListDialog, NumbersWithoutAnEntryAreAskedAgain) {
 TEST_F(PlaceListDialog, MissingListEndsTheProgramAfterAMessageAndOneKey) {
     auto pc = headlessPc("xy");
     EXPECT_EQ(runUntilEnd([&] { ziru::placeListDialog(st_, *pc); }), 0);
-    EXPECT_NE(consoleText(pc->console()).find("Die Orts-Datei fehlt."), std::string::npos);
+    EXPECT_NE(dlgtest::screenText(pc->console()).find("Die Orts-Datei fehlt."), std::string::npos);
     EXPECT_FALSE(pc->scriptExhausted()) << "exactly one key is read";
     EXPECT_EQ(st_.place.name, "Heim");
 }
 
 // What a page shows: five columns of 30 numbered names in cyan under the red prompt.
 TEST(PlacePage, ShowsFiveColumnsOfThirtyAndThePrompt) {
-    TempCwd dir;
+    WorkingDir dir;
     const auto entries = writePlaceList(151);
     const plat::Surface first = pageOf(entries, 0);
     for (int col = 0; col < 5; ++col) {
         const int x = 25 + 130 * col;
         SCOPED_TRACE(col);
-        EXPECT_GT(ink(first, LIST_COLOUR, x - 24, 22, x + 100, 30), 0) << "first row, baseline 30";
-        EXPECT_GT(ink(first, LIST_COLOUR, x - 24, 457, x + 100, 465), 0) << "last row, baseline 465";
-        EXPECT_EQ(ink(first, LIST_COLOUR, x + 1, 16, x + 4, 470), 0) << "gap between number and name";
+        EXPECT_GT(dlgtest::countColour(first, LIST_COLOUR, x - 24, 22, x + 100, 30), 0) << "first row, baseline 30";
+        EXPECT_GT(dlgtest::countColour(first, LIST_COLOUR, x - 24, 457, x + 100, 465), 0) << "last row, baseline 465";
+        EXPECT_EQ(dlgtest::countColour(first, LIST_COLOUR, x + 1, 16, x + 4, 470), 0) << "gap between number and name";
     }
-    EXPECT_EQ(ink(first, LIST_COLOUR, 0, 467, first.maxX(), first.maxY()), 0) << "nothing below row 30";
-    EXPECT_GT(ink(first, PROMPT_COLOUR, 30, 0, 500, 10), 0);
+    EXPECT_EQ(dlgtest::countColour(first, LIST_COLOUR, 0, 467, first.maxX(), first.maxY()), 0) << "nothing below row 30";
+    EXPECT_GT(dlgtest::countColour(first, PROMPT_COLOUR, 30, 0, 500, 10), 0);
     EXPECT_EQ(first.pixel(0, 15), PROMPT_COLOUR);
     EXPECT_EQ(first.pixel(first.maxX(), 15), PROMPT_COLOUR);
 
     // Page 2: entry 151 alone, in the first row of the first column.
     const plat::Surface second = pageOf(entries, 1);
-    EXPECT_GT(ink(second, LIST_COLOUR, 0, 22, 125, 30), 0);
-    EXPECT_EQ(ink(second, LIST_COLOUR, 0, 16, second.maxX(), second.maxY()), ink(second, LIST_COLOUR, 0, 16, 125, 31));
-    EXPECT_EQ(ink(pageOf(entries, 1), PROMPT_COLOUR, 0, 0, 639, 15), ink(first, PROMPT_COLOUR, 0, 0, 639, 15));
+    EXPECT_GT(dlgtest::countColour(second, LIST_COLOUR, 0, 22, 125, 30), 0);
+    EXPECT_EQ(dlgtest::countColour(second, LIST_COLOUR, 0, 16, second.maxX(), second.maxY()), dlgtest::countColour(second, LIST_COLOUR, 0, 16, 125, 31));
+    EXPECT_EQ(dlgtest::countColour(pageOf(entries, 1), PROMPT_COLOUR, 0, 0, 639, 15), dlgtest::countColour(first, PROMPT_COLOUR, 0, 0, 639, 15));
 }
 
 TEST(PlacePage, AFullLastPageIsFollowedByAnEmptyOne) {
     for (const size_t n : {149u, 150u}) {
-        TempCwd dir;
+        WorkingDir dir;
         const auto entries = writePlaceList(n);
         ASSERT_EQ(ziru::nextPlacePage(0, entries.size()), 1);
-        EXPECT_EQ(ink(pageOf(entries, 1), LIST_COLOUR, 0, 0, 639, 479), 0) << n;
-        EXPECT_GT(ink(pageOf(entries, 1), PROMPT_COLOUR, 0, 0, 639, 15), 0) << n;
+        EXPECT_EQ(dlgtest::countColour(pageOf(entries, 1), LIST_COLOUR, 0, 0, 639, 479), 0) << n;
+        EXPECT_GT(dlgtest::countColour(pageOf(entries, 1), PROMPT_COLOUR, 0, 0, 639, 15), 0) << n;
     }
 }
 
@@ -185,8 +168,8 @@ TEST(FirstRunWelcome, BoxesAndTheModulesLines) {
     ziru::firstRunWelcome(*pc, ziru::TIMES_PROFILE, 1);
     EXPECT_EQ(s.pixel(40, 265), WELCOME_COLOUR);
     EXPECT_EQ(s.pixel(600, 265), WELCOME_COLOUR);
-    EXPECT_GT(ink(s, WELCOME_COLOUR, 100, 232, 540, 290), 200) << "three lines of text";
-    EXPECT_EQ(ink(s, WELCOME_COLOUR, 0, 0, 639, 225), 0);
+    EXPECT_GT(dlgtest::countColour(s, WELCOME_COLOUR, 100, 232, 540, 290), 200) << "three lines of text";
+    EXPECT_EQ(dlgtest::countColour(s, WELCOME_COLOUR, 0, 0, 639, 225), 0);
 
     s.clear();
     ziru::firstRunWelcome(*pc, ziru::TIMES_PROFILE, 2);
@@ -213,7 +196,7 @@ TEST(FirstRunWelcome, BoxesAndTheModulesLines) {
 
 class FirstRun : public testing::Test {
 protected:
-    TempCwd dir_;
+    WorkingDir dir_;
     ziru::ClockState st_;
 };
 
@@ -226,8 +209,8 @@ TEST_F(FirstRun, StoresTheChosenPlaceAndWaitsForAKey) {
     char expected[160];
     std::snprintf(expected, sizeof expected, "%s\r\n%f\r\n%f\r\n%d\r\n%d\r\n", e.name.c_str(),
                   static_cast<double>(e.longitude), static_cast<double>(e.latitude), e.zoneJanuary, e.zoneJune);
-    EXPECT_EQ(TempCwd::read(ziru::SETTINGS_FILE), expected);
-    EXPECT_EQ(TempCwd::read(ziru::SETTINGS_FILE).substr(0, 32), "Ort 003            \r\n-0.300000\r\n");
+    EXPECT_EQ(dlgtest::readBytes(ziru::SETTINGS_FILE), expected);
+    EXPECT_EQ(dlgtest::readBytes(ziru::SETTINGS_FILE).substr(0, 32), "Ort 003            \r\n-0.300000\r\n");
     EXPECT_EQ(st_.listPlaceActive, 1);
     EXPECT_FALSE(pc->scriptExhausted()) << "one key after the second box";
     EXPECT_EQ(pc->surface().pixel(30, 265), WELCOME_COLOUR) << "the second box stays";
@@ -251,7 +234,7 @@ TEST_F(FirstRun, AFailedWriteIsReportedAndEndsTheProgram) {
     std::filesystem::create_directory(ziru::SETTINGS_FILE);
     auto pc = headlessPc("x2{Enter}kz");
     EXPECT_EQ(runUntilEnd([&] { ziru::firstRun(st_, *pc, ziru::TIMES_PROFILE); }), 1);
-    const std::string text = consoleText(pc->console());
+    const std::string text = dlgtest::screenText(pc->console());
     EXPECT_NE(text.find("Der Ort wurde nicht gespeichert."), std::string::npos) << text;
     EXPECT_NE(text.find("ziru.dat"), std::string::npos);
     EXPECT_NE(text.find(dir_.path().filename().string()), std::string::npos) << "names the working directory";

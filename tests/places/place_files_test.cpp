@@ -14,11 +14,11 @@
 
 #include "core/places.h"
 #include "platform/textfile.h"
-#include "temp_cwd.h"
+#include "dialogs/headless.h"
 
 namespace {
 
-using placetest::TempCwd;
+using dlgtest::WorkingDir;
 using ziru::PlaceEntry;
 
 // Blank-separated words.
@@ -117,15 +117,15 @@ TEST(PlaceLine, BlankLinesAreNoEntries) {
 }
 
 std::vector<PlaceEntry> listFromBytes(const std::string& bytes) {
-    TempCwd dir;
-    TempCwd::write("ziru.ort", bytes);
+    WorkingDir dir;
+    dlgtest::writeBytes("ziru.ort", bytes);
     const auto list = ziru::readPlaceList("ziru.ort");
     EXPECT_TRUE(list.has_value());
     return list.value_or(std::vector<PlaceEntry>{});
 }
 
 TEST(PlaceList, MissingFileIsNoList) {
-    TempCwd dir;
+    WorkingDir dir;
     EXPECT_FALSE(ziru::readPlaceList("ziru.ort").has_value());
 }
 
@@ -245,12 +245,12 @@ TEST(SettingsText, SixDecimalsAndWholeZones) {
 }
 
 TEST(Settings, ReadWhatWasWrittenInTheStoredForm) {
-    TempCwd dir;
+    WorkingDir dir;
     ziru::ClockState st;
     EXPECT_FALSE(ziru::readSettings(st));
 
     ASSERT_TRUE(plat::writeTextFileAtomic(ziru::SETTINGS_FILE, ziru::settingsText("Köln", -7.82f, 50.93f, 1, 2)));
-    EXPECT_EQ(TempCwd::read(ziru::SETTINGS_FILE), "K\x94ln\r\n-7.820000\r\n50.930000\r\n1\r\n2\r\n");
+    EXPECT_EQ(dlgtest::readBytes(ziru::SETTINGS_FILE), "K\x94ln\r\n-7.820000\r\n50.930000\r\n1\r\n2\r\n");
     ASSERT_TRUE(ziru::readSettings(st));
     EXPECT_EQ(st.place.name, "Köln");
     EXPECT_FLOAT_EQ(st.place.longitude, -7.82f);
@@ -260,8 +260,8 @@ TEST(Settings, ReadWhatWasWrittenInTheStoredForm) {
 }
 
 TEST(Settings, ReadsLinuxLineEndsAndUtf8) {
-    TempCwd dir;
-    TempCwd::write(ziru::SETTINGS_FILE, "Zürich\n-8.54\n47.38\n1\n2");
+    WorkingDir dir;
+    dlgtest::writeBytes(ziru::SETTINGS_FILE, "Zürich\n-8.54\n47.38\n1\n2");
     ziru::ClockState st;
     ASSERT_TRUE(ziru::readSettings(st));
     EXPECT_EQ(st.place.name, "Zürich");
@@ -269,17 +269,17 @@ TEST(Settings, ReadsLinuxLineEndsAndUtf8) {
 }
 
 TEST(Settings, EmptyAndBinaryFilesAreReadWithoutHarm) {
-    TempCwd dir;
+    WorkingDir dir;
     ziru::ClockState st;
     st.place = BEFORE;
-    TempCwd::write(ziru::SETTINGS_FILE, "");
+    dlgtest::writeBytes(ziru::SETTINGS_FILE, "");
     EXPECT_TRUE(ziru::readSettings(st));
     EXPECT_EQ(st.place.name, BEFORE.name);
 
     std::mt19937 random(815);
     std::string bytes(1 << 16, '\0');
     for (char& b : bytes) b = static_cast<char>(random() & 0xFF);
-    TempCwd::write(ziru::SETTINGS_FILE, bytes);
+    dlgtest::writeBytes(ziru::SETTINGS_FILE, bytes);
     EXPECT_TRUE(ziru::readSettings(st));
     EXPECT_LE(plat::charCount(st.place.name), ziru::SETTINGS_NAME_CHARS);
 }
@@ -329,7 +329,7 @@ protected:
 };
 
 TEST_F(ShippedPlaceList, IsStoredAsCp437WithCrLf) {
-    const std::string bytes = TempCwd::read(path());
+    const std::string bytes = dlgtest::readBytes(path());
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     size_t lines = 0;
@@ -426,7 +426,7 @@ TEST_F(ShippedPlaceList, NamesFitTheirColumn) {
 
 TEST(ShippedData, InformationFileIsGermanCp437WithShortLines) {
     const std::string path = std::string(ZIRU_SOURCE_DIR) + "/data/ziru.inf";
-    const std::string bytes = TempCwd::read(path);
+    const std::string bytes = dlgtest::readBytes(path);
     EXPECT_EQ(bytes.find("\xC3"), std::string::npos) << "UTF-8 lead byte";
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     const auto lines = plat::readTextLines(path);

@@ -3,8 +3,6 @@
 // without storing it), and a working directory that cannot be written.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -143,33 +141,12 @@ TEST(PlacesProgram, OShowsAListPlaceWithItsZonesAndStoresNothing) {
     EXPECT_EQ(firstSunrise(table), std::make_pair(5, 25));
 }
 
-// Runs ./ziru.exe in dir as a user who cannot write there (nobody, when the tests run as root).
-progtest::RunResult runUnprivileged(const WorkDir& dir, const std::map<std::string, std::string>& env) {
-    constexpr uid_t NOBODY = 65534;
-    progtest::RunResult result;
-    const pid_t pid = fork();
-    if (pid < 0) return result;
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(125);
-        if (chdir(dir.path().c_str()) != 0) _exit(126);
-        setenv("ZIRU_VIDEO", "headless", 1);
-        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-        execl("./ziru.exe", "./ziru.exe", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    for (int waited = 0; waited < 60 * 20; ++waited) {
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-            return result;
-        }
-        usleep(50000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    result.timedOut = true;
-    return result;
-}
+// Starts ./ziru.exe of the working directory as a user who cannot write there: nobody, when
+// the tests run as root (who may write anywhere).
+constexpr const char* UNPRIVILEGED_START =
+    "#!/bin/sh\n"
+    "if [ \"$(id -u)\" = 0 ]; then exec setpriv --reuid=65534 --regid=65534 --clear-groups ./ziru.exe; fi\n"
+    "exec ./ziru.exe\n";
 
 class ReadOnlyWorkDir : public testing::Test {
 protected:
@@ -180,7 +157,12 @@ protected:
         dir_.installZeiten();
         timerOff(dir_);
         dir_.write("ziru.ort", generatedList(3));
+        pictures_.write("start", UNPRIVILEGED_START);
+        chmod(pictures_.file("start").c_str(), 0755);
         chmod(pictures_.path().c_str(), 0777);
+    }
+    progtest::RunResult run(const std::map<std::string, std::string>& env) {
+        return progtest::runHeadless(pictures_.file("start"), dir_, env);
     }
     void TearDown() override { chmod(dir_.path().c_str(), 0755); }
     void lock() { ASSERT_EQ(chmod(dir_.path().c_str(), 0555), 0); }
@@ -195,7 +177,7 @@ protected:
 TEST_F(ReadOnlyWorkDir, FirstRunSaysSoAndEndsWithoutSettings) {
     lock();
     const fs::path png = pictures_.file("msg.png");
-    const auto r = runUnprivileged(dir_, {{"ZIRU_CLOCK", CLOCK}, {"ZIRU_KEYS", "x1{Enter}k"}, {"ZIRU_SNAPSHOT", png}});
+    const auto r = run({{"ZIRU_CLOCK", CLOCK}, {"ZIRU_KEYS", "x1{Enter}k"}, {"ZIRU_SNAPSHOT", png}});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(files(), (std::vector<std::string>{"ziru.bis", "ziru.exe", "ziru.ort"}));
@@ -208,7 +190,7 @@ TEST_F(ReadOnlyWorkDir, StarKeepsTheOldSettingsAndGoesOn) {
     dir_.homePlace("Heim", -7.0, 50.0, 1, 2);
     const std::string before = dir_.read("ziru.dat");
     lock();
-    const auto r = runUnprivileged(dir_, {{"ZIRU_CLOCK", CLOCK}, {"ZIRU_KEYS", "*2{Enter}k"}});
+    const auto r = run({{"ZIRU_CLOCK", CLOCK}, {"ZIRU_KEYS", "*2{Enter}k"}});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(dir_.read("ziru.dat"), before);
