@@ -147,12 +147,10 @@ bool LineScanner::real(float& out) {
     return stored();
 }
 
-bool LineScanner::word(std::string& out, size_t maxChars) {
-    if (failed_) return false;
-    skipBlanks();
+bool LineScanner::span(std::string& out, size_t maxChars, bool (*stops)(char)) {
     const std::string_view s = rest();
     size_t end = 0;
-    while (end < s.size() && !isSpace(s[end])) ++end;
+    while (end < s.size() && !stops(s[end])) ++end;
     if (end == 0 || maxChars == 0) {
         failed_ = true;
         return false;
@@ -162,18 +160,15 @@ bool LineScanner::word(std::string& out, size_t maxChars) {
     return stored();
 }
 
+bool LineScanner::word(std::string& out, size_t maxChars) {
+    if (failed_) return false;
+    skipBlanks();
+    return span(out, maxChars, isSpace);
+}
+
 bool LineScanner::notDigits(std::string& out, size_t maxChars) {
     if (failed_) return false;
-    const std::string_view s = rest();
-    size_t end = 0;
-    while (end < s.size() && !isDecimalDigit(s[end])) ++end;
-    if (end == 0 || maxChars == 0) {
-        failed_ = true;
-        return false;
-    }
-    out = plat::cutChars(s.substr(0, end), maxChars);
-    consume(out.size());
-    return stored();
+    return span(out, maxChars, isDecimalDigit);
 }
 
 bool LineScanner::anyChar() {

@@ -40,6 +40,8 @@ private:
     template <typename T>
     bool wholeNumber(T& out, bool anyBase);
     bool stored();  // counts one conversion; returns true
+    // The characters up to the first one that stops, at most maxChars; at least one.
+    bool span(std::string& out, size_t maxChars, bool (*stops)(char));
     void consume(size_t n) { pos_ += n; }
 
     std::string text_;

@@ -1,5 +1,5 @@
-// In-process tests of the dialogs: a headless Pc typing a key script, a temporary working
-// directory made current for the test, and the console's text read back.
+// In-process tests on a headless Pc typing a key script, in a temporary working directory made
+// current for the test, with the console's text and the surface's pixels read back.
 #pragma once
 
 #include <unistd.h>
