@@ -2,7 +2,11 @@
 // digital clock, element colours and the Chinese year.
 #include "core/dial_kit.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 #include <string>
 
 #include "core/sun_moon.h"
@@ -14,6 +18,13 @@ namespace ziru {
 namespace {
 
 constexpr int DISC_RADIUS = 16;
+
+// sectorBand: up to this step the thick arcs overlap. How far the 3-pixel pen reaches beyond
+// an arc's radius (more along the diagonals) and beyond its end points.
+constexpr int CLOSED_BAND_STEP = 2;
+constexpr double BAND_PEN_REACH = 1.7;
+constexpr double BAND_EDGE_REACH = 1.2;
+constexpr int FULL_TURN = 360;
 
 constexpr int HAND_COLOUR = 4;
 constexpr int HAND_FAN_LINES = 20;
@@ -64,6 +75,45 @@ int positiveRemainder(int a, int m) {
     return r < 0 ? r + m : r;
 }
 
+// Integer intervals of a row, first > last when empty.
+struct Span {
+    int first, last;
+};
+constexpr Span EVERYWHERE{-(1 << 20), 1 << 20};
+
+Span intersect(Span a, Span b) { return {std::max(a.first, b.first), std::min(a.last, b.last)}; }
+
+// The integers x with k x + c >= 0 (a nearly horizontal ray gives a bound far off the row).
+Span halfLine(double k, double c) {
+    const auto clamped = [](double x) {
+        return static_cast<int>(std::clamp(x, double{EVERYWHERE.first}, double{EVERYWHERE.last}));
+    };
+    if (k > 0.0) return {clamped(std::ceil(-c / k)), EVERYWHERE.last};
+    if (k < 0.0) return {EVERYWHERE.first, clamped(std::floor(-c / k))};
+    return c >= 0.0 ? EVERYWHERE : Span{1, 0};
+}
+
+// Up to two spans of a row; overlapping ones may both be drawn, which paints the same pixels.
+class Spans {
+public:
+    void add(Span s) {
+        if (s.first <= s.last) items_[count_++] = s;
+    }
+    std::span<const Span> items() const { return {items_.data(), count_}; }
+
+private:
+    std::array<Span, 2> items_{};
+    size_t count_ = 0;
+};
+
+// Degrees from start counterclockwise to end, as the surface's arcs take them: ends equal
+// modulo 360 give a full turn when they differ, nothing when they are the same number.
+int arcSweep(int start, int end) {
+    if (end == start) return 0;
+    const int sweep = positiveRemainder(end - start, FULL_TURN);
+    return sweep == 0 ? FULL_TURN : sweep;
+}
+
 }  // namespace
 
 const char* const CHINESE_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase",  "Drache", "Schlange",
@@ -110,12 +160,64 @@ void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDe
     if (flag <= 1) return;
     const int start = static_cast<int>(startDeg);
     const int end = static_cast<int>(endDeg);
-    s.setColour(colour);
-    for (int r = firstRadius; r <= lastRadius; r += step) {
-        s.setLineThickness(plat::THICK_WIDTH);
-        s.arc(centre.x, centre.y, start, end, r);
-        s.setLineThickness(plat::NORMAL_WIDTH);
+    if (step > CLOSED_BAND_STEP) {
+        s.setColour(colour);
+        for (int r = firstRadius; r <= lastRadius; r += step) {
+            s.setLineThickness(plat::THICK_WIDTH);
+            s.arc(centre.x, centre.y, start, end, r);
+            s.setLineThickness(plat::NORMAL_WIDTH);
+        }
+        return;
     }
+    // Thick arcs this close together cover the ring sector between them without a gap: it is
+    // filled row by row, which draws the same band at a fraction of the cost of 125 arcs.
+    const int sweep = arcSweep(start, end);
+    if (sweep == 0) return;
+    const double inner = firstRadius - BAND_PEN_REACH, outer = lastRadius + BAND_PEN_REACH;
+    // A point is on the band's side of a bounding ray, or within the pen's reach beyond it:
+    // for the start ray (cos, sin) of the start angle, cos*dy - sin*dx >= -reach; for the end
+    // ray, dx*sin - dy*cos >= -reach (dy upward).
+    const double ux = cosDeg(start), uy = sinDeg(start);
+    const double vx = cosDeg(start + sweep), vy = sinDeg(start + sweep);
+    const plat::FillPattern pattern = s.fillPattern();
+    const int fill = s.fillColour();
+    s.setColour(colour);
+    s.setFillStyle(plat::FillPattern::Solid, colour);
+    const int reach = static_cast<int>(outer);
+    for (int row = -reach; row <= reach; ++row) {
+        const double dy = -row;
+        const int xOut = static_cast<int>(std::sqrt(std::max(0.0, outer * outer - dy * dy)));
+        const int xIn = dy * dy < inner * inner
+                            ? static_cast<int>(std::ceil(std::sqrt(inner * inner - dy * dy)))
+                            : 0;
+        Spans ring;
+        if (xIn == 0) {
+            ring.add({-xOut, xOut});
+        } else {
+            ring.add({-xOut, -xIn});
+            ring.add({xIn, xOut});
+        }
+        Spans angular;
+        const Span afterStart = halfLine(-uy, ux * dy + BAND_EDGE_REACH);
+        const Span beforeEnd = halfLine(vy, -dy * vx + BAND_EDGE_REACH);
+        if (sweep >= FULL_TURN) {
+            angular.add(EVERYWHERE);
+        } else if (sweep <= FULL_TURN / 2) {
+            angular.add(intersect(afterStart, beforeEnd));
+        } else {
+            angular.add(afterStart);
+            angular.add(beforeEnd);
+        }
+        for (const Span& a : ring.items()) {
+            for (const Span& b : angular.items()) {
+                const Span on = intersect(a, b);
+                if (on.first <= on.last) {
+                    s.bar(centre.x + on.first, centre.y + row, centre.x + on.last, centre.y + row);
+                }
+            }
+        }
+    }
+    s.setFillStyle(pattern, fill);
 }
 
 void wedgeHand(plat::Surface& s, DialPoint centre, double angleDeg, int length) {

@@ -173,6 +173,46 @@ TEST(SectorBand, ThickArcsFromStartCounterclockwiseToEndOnlyForFoundCrossings) {
     EXPECT_EQ(s.pixel(400, 282 - 175), 0);
 }
 
+// The band as the thick arcs themselves draw it.
+plat::Surface bandOfArcs(int start, int end, int first, int last, int step) {
+    plat::Surface s;
+    s.setColour(9);
+    s.setLineThickness(plat::THICK_WIDTH);
+    for (int r = first; r <= last; r += step) s.arc(400, 282, start, end, r);
+    return s;
+}
+
+TEST(SectorBand, FilledBandIsThePictureOfItsThickArcs) {
+    const int ends[][2] = {{325, 213}, {226, 312}, {0, 90}, {45, 46}, {300, 120}, {10, 370}, {91, 89}, {-200, 540}};
+    for (const auto& e : ends) {
+        const plat::Surface arcs = bandOfArcs(e[0], e[1], 45, 169, 1);
+        plat::Surface band;
+        band.setFillStyle(plat::FillPattern::CloseDot, 3);
+        sectorBand(band, {400, 282}, EVENTS_FOUND, e[0], e[1], 45, 169, 9, 1);
+        EXPECT_EQ(band.fillPattern(), plat::FillPattern::CloseDot);
+        EXPECT_EQ(band.fillColour(), 3);
+        int both = 0, differ = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                const bool a = arcs.pixel(x, y) == 9, b = band.pixel(x, y) == 9;
+                both += a && b;
+                differ += a != b;
+            }
+        }
+        // Only single pixels along the edges differ, out of up to 85000.
+        EXPECT_GT(both, 500) << e[0] << ".." << e[1];
+        EXPECT_LT(differ, 170) << e[0] << ".." << e[1];
+    }
+    // With wider steps the arcs stand apart.
+    plat::Surface apart;
+    sectorBand(apart, {400, 282}, EVENTS_FOUND, 0.0, 90.0, 45, 169, 9, 6);
+    const plat::Surface arcs = bandOfArcs(0, 90, 45, 169, 6);
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) ASSERT_EQ(apart.pixel(x, y), arcs.pixel(x, y)) << x << "," << y;
+    }
+    EXPECT_EQ(dialtest::colourOnDial(apart, 45.0, 48), 0);
+}
+
 TEST(WedgeHand, PointsAlongItsAngleAndWidensTowardTheCentre) {
     plat::Surface s;
     wedgeHand(s, {400, 282}, 810.0, 171);   // straight up
