@@ -301,12 +301,14 @@ TEST(DialogProgram, BadReminderFilesAreReadWithoutHarm) {
         std::string(10000, 'x') + " 1 1 1",
         "Ohne Zeilenende 20 12 1990",
         "Oktal 08 12 1990\r\nZahlen 99999 -99999 0x7FFFFFFFFFFF\r\n",
+        "Extrem\r\n99999\r\n-99999\r\n32767\r\n",
+        std::string(10000, 'k') + "\r\n1\r\n1\r\n2021\r\n",
     };
     for (const std::string& bytes : files) {
         ClockRun run;
         run.dir.write("ziru.jub", bytes);
         run.dir.write("ziru.bis", bytes);
-        run.start("m");  // the day's check, the list, and the timer at the redraw after the key
+        run.start("{Wait:1}m");  // the day's check, the timer at the first redraw, then the list
         EXPECT_EQ(run.dir.read("ziru.jub"), bytes);
         EXPECT_EQ(run.dir.read("ziru.bis"), bytes);
     }
