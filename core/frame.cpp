@@ -116,12 +116,7 @@ private:
         return dispatch(st_.lastKey);
     }
 
-    // An extended key arrives as 0 and its scan code; both belong to one key press.
-    int readWholeKey() {
-        const int key = pc_.keyboard().readKey();
-        if (key == 0) pc_.keyboard().readKey();
-        return key;
-    }
+    int readWholeKey() { return pc_.console().getWholeKey(); }
 
     FrameStep dispatch(int key) {
         switch (key) {

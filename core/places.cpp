@@ -83,11 +83,6 @@ int16_t settingsInt(const std::string& line) {
     return value;
 }
 
-// A key; an extended key's scan code is read with it, so it cannot reach the next input.
-void waitForKey(plat::Console& con) {
-    if (con.getKey() == plat::KEY_EXTENDED) con.getKey();
-}
-
 std::string workingDirectory() {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::current_path(ec);
@@ -175,7 +170,7 @@ bool writeSettings(const ClockState& st, plat::Pc& pc) {
     con.textColour(MESSAGE_COLOUR);
     con.print("\n Der Ort wurde nicht gespeichert.\n\n " + error + "\n Arbeitsverzeichnis: " + workingDirectory() +
               "\n\n Weiter mit beliebiger Taste.");
-    waitForKey(con);
+    con.getWholeKey();
     con.textColour(colour);
     return false;
 }
@@ -227,7 +222,7 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
         if (!entries) {
             con.gotoXY(1, 1);
             con.print(PLACE_LIST_MISSING);
-            waitForKey(con);
+            con.getWholeKey();
             pc.exit(0);
         }
         if (selection != 0) {
@@ -262,11 +257,11 @@ void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     pc.console().clear();
     pc.surface().clear();
     firstRunWelcome(pc, prof, 1);
-    waitForKey(pc.console());
+    pc.console().getWholeKey();
     placeListDialog(st, pc);
     if (!writeSettings(st, pc)) pc.exit(FIRST_RUN_FAILED);
     firstRunWelcome(pc, prof, 2);
-    waitForKey(pc.console());
+    pc.console().getWholeKey();
 }
 
 }  // namespace ziru

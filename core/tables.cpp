@@ -114,13 +114,6 @@ void riseAndSet(int16_t flag, HourMinute& rise, HourMinute& set) {
     }
 }
 
-// One whole key: an extended key's scan code is read too, so that it does not reach the dial.
-int readWholeKey(plat::Console& con) {
-    const int key = con.getKey();
-    if (key == plat::KEY_EXTENDED) con.getKey();
-    return key;
-}
-
 // A message in indented lines broken at blanks, each paragraph ('\n') on a new line.
 std::string wrapped(const std::string& text) {
     constexpr size_t MESSAGE_WIDTH = 74;
@@ -146,7 +139,7 @@ std::string wrapped(const std::string& text) {
 void showMessage(plat::Console& con, const std::string& text) {
     con.clear();
     con.print(wrapped(text) + ANY_KEY);
-    readWholeKey(con);
+    con.getWholeKey();
 }
 
 }  // namespace
@@ -221,7 +214,7 @@ std::unique_ptr<TableRun> TableRun::begin(ClockState& st, plat::Pc& pc, const Mo
     con.clear();
     con.print(tableMenuText(st, prof));
     con.gotoXY(MENU_CURSOR_COLUMN, MENU_CURSOR_ROW);
-    const TableOutput* out = tableOutputForKey(readWholeKey(con));
+    const TableOutput* out = tableOutputForKey(con.getWholeKey());
     con.clear();
     if (out == nullptr) return nullptr;
     return open(st, pc, prof, *out);
@@ -236,7 +229,7 @@ std::unique_ptr<TableRun> TableRun::open(const ClockState& st, plat::Pc& pc, con
         break;
     case TableChannel::Printer:
         con.print(PRINTER_NOTES);
-        readWholeKey(con);
+        con.getWholeKey();
         run->printer_.emplace(pc.setting(plat::PRINTER_SETTING, plat::DEFAULT_PRINTER));
         break;
     case TableChannel::File: {
@@ -278,7 +271,7 @@ TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {
     emit(tableFooter());
     switch (out_.channel) {
     case TableChannel::Screen:
-        readWholeKey(console_);
+        console_.getWholeKey();
         return End::Restart;
     case TableChannel::Printer: {
         std::string message;

@@ -202,6 +202,12 @@ int Console::getKey() {
     return keys_.readKey();
 }
 
+int Console::getWholeKey() {
+    const int key = keys_.readKey();
+    if (key == KEY_EXTENDED) keys_.readKey();
+    return key;
+}
+
 int Console::getKeyEcho() {
     const int key = keys_.readKey();
     if (printable(key)) putCell(static_cast<uint8_t>(key), false);

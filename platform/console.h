@@ -40,6 +40,8 @@ public:
     // printable characters, ignores control and extended keys. Returns UTF-8.
     std::string readLine(size_t maxChars);
     int getKey();                            // one key, no echo
+    int getWholeKey();                       // one key press, no echo: an extended key's scan code is
+                                             // read with it (the 0 is returned), so it cannot reach the next input
     int getKeyEcho();                        // one key, echoed if printable
     bool keyWaiting();
     Keyboard& keyboard() { return keys_; }
