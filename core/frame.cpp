@@ -242,7 +242,11 @@ private:
 
     FrameStep redraw() {
         dial_.draw(st_, pc_);
-        if (st_.timerEnabled == 1) timerRead(st_, pc_, prof_);
+        // A missing timer file asks for the timer over the dial: then the dial again.
+        if (st_.timerEnabled == 1 && timerRead(st_, pc_, prof_)) {
+            dial_.draw(st_, pc_);
+            timerRead(st_, pc_, prof_);
+        }
         pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
         st_.drawnMinute = st_.currentMinute;
         return afterMinute();

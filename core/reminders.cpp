@@ -231,22 +231,25 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
     }
 }
 
-void timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
+bool timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     std::optional<std::vector<std::string>> lines = plat::readTextLines(TIMER_FILE);
+    bool asked = false;
     if (!lines) {
-        if (!missing(TIMER_FILE) || st.timerFileFailed) return;
+        if (!missing(TIMER_FILE) || st.timerFileFailed) return false;
         pc.console().clear();
         timerDialog(st, pc);
+        asked = true;
         lines = plat::readTextLines(TIMER_FILE);
-        if (!lines) return;
+        if (!lines) return asked;
     }
     TimerRecord rec = timerOf(st);
     applyTimerLines(*lines, rec);
     setTimer(st, rec);
-    if (st.timerYear == 0) return;
+    if (st.timerYear == 0) return asked;
     st.timerDays = std::floor(mjdFromDate(st.timerDay, st.timerMonth, st.timerYear, 0.0) -
                               mjdFromDate(st.displayDate, 0.0));
     timerDisplay(st, pc, prof);
+    return asked;
 }
 
 std::vector<std::string> timerStatus(double days) {

@@ -88,7 +88,8 @@ std::string timerFileText(const TimerRecord& rec);
 void timerDialog(ClockState& st, plat::Pc& pc);
 // Reads ziru.bis (a missing one first through timerDialog, unless writing it failed before in
 // this run) and, when the target year is not 0, sets timerDays and draws the countdown.
-void timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
+// True when the dialog ran, so that the screen under the countdown is the dialog's.
+bool timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // What the countdown says below the keyword for a number of days: one line ("ist heute") or
 // three ("in" / "vor", the number of days, "Tagen").
 std::vector<std::string> timerStatus(double days);

@@ -260,6 +260,10 @@ TEST(DialogProgram, AMissingTimerFileIsAskedForAtTheFirstRedraw) {
     const Picture pic = run.picture();
     EXPECT_EQ(textShare(pic, "in", 639, 28, 6, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM, 7), 1.0);
     EXPECT_EQ(textShare(pic, "4", 639, 47, 6, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM, 7), 1.0);
+    // The dialog cleared the screen; the dial stands under the countdown again (its blue
+    // background beside the dial disc), not only at the next minute.
+    EXPECT_EQ(pic.at(620, 100), 1);
+    EXPECT_EQ(pic.at(630, 400), 1);
 }
 
 // ---------------------------------------------------------------- anniversaries
