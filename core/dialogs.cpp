@@ -89,12 +89,6 @@ std::string dateText(int day, int month, int year) {
     return buf;
 }
 
-int waitForKey(plat::Console& con) {
-    const int key = con.getKey();
-    if (key == plat::KEY_EXTENDED) con.getKey();
-    return key;
-}
-
 void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     plat::Console& con = pc.console();
     CalendarDate& d = st.displayDate;
@@ -109,7 +103,7 @@ void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     st.pendingDateEntry = 0;
     if (prof.dateZoneNote) {
         con.print(d.year >= FIRST_ZONE_YEAR ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
-        waitForKey(con);
+        con.getWholeKey();
     }
 }
 
@@ -144,7 +138,7 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
             break;
         }
         con.print(PLACE_REFUSED);
-        waitForKey(con);
+        con.getWholeKey();
     }
     st.pendingPlaceEntry = 0;
 }
@@ -211,7 +205,7 @@ void periodDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     if (prof.periodExtras) con.print(formatted("\n\t    Wochen          :   %.2f", days / DAYS_PER_WEEK));
     con.print(formatted("\n\t    tropische Jahre :   %.2f", days / TROPICAL_YEAR_DAYS));
     if (prof.periodExtras) con.print(PERIOD_APROPOS);
-    waitForKey(con);
+    con.getWholeKey();
 }
 
 }  // namespace ziru

@@ -27,8 +27,6 @@ constexpr size_t NUMBER_INPUT_CHARS = 16;   // what one typed line of numbers ma
 void clearDialogScreen(plat::Pc& pc);
 // A date as the dialogs show it: "%02i.%02i.%4i".
 std::string dateText(int day, int month, int year);
-// Waits for one key; an extended key's scan code is read with it, so it cannot act later.
-int waitForKey(plat::Console& con);
 
 // Reads a date into displayDate; repeats while |year| > 4700; clears pendingDateEntry.
 void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);

@@ -182,7 +182,7 @@ void anniversaryScan(ClockState& st, plat::Pc& pc, bool listMode) {
     const CalendarDate& d = st.displayDate;
     if (listMode) {
         drawAnniversaryList(pc.surface(), anniversaryList(entries, d));
-        waitForKey(pc.console());
+        pc.console().getWholeKey();
     } else {
         for (const AnniversaryEntry& e : entries)
             if (e.day == d.day && e.month == d.month) st.anniversaryToday = 1;
@@ -227,7 +227,7 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
     } else {
         st.timerFileFailed = 1;
         con.print("\n\n" + error + TIMER_NOT_STORED);
-        waitForKey(con);
+        con.getWholeKey();
     }
 }
 
