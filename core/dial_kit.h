@@ -42,7 +42,9 @@ DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius);
 void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour);
 
 // When flag > 1: thick arcs (3 px) in the colour counterclockwise from startDeg to endDeg
-// (both truncated) at the radii firstRadius, firstRadius + step, ... up to lastRadius.
+// (both truncated) at the radii firstRadius, firstRadius + step, ... up to lastRadius. With
+// steps of 1 or 2 the arcs close into a solid ring sector, which is filled as such. The fill
+// style is left as it was.
 void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDeg, double endDeg,
                 int firstRadius, int lastRadius, int colour, int step);
 

@@ -266,7 +266,7 @@ TEST(HourRing, NumeralNStandsAtTheDirectionOfZoneTimeN) {
 }
 
 TEST(DigitalClock, LeadingZerosOneDigitLeftAndYellowOverBlack) {
-    const dialtest::TextStyle style{9, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM};
+    const dialtest::TextStyle style = dialtest::CLOCK;
     plat::Surface s;
     digitalClock(s, 400, 272, 7, 5);
     EXPECT_GT(textMatch(s, 396, 282, "7", style, 14), dialtest::SHOWN);

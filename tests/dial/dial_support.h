@@ -45,6 +45,23 @@ inline ClockState stateAt(const Place& place, const PcDateTime& pc) {
     return st;
 }
 
+// The first PC instant of the hours [fromHour, toHour) of the day, on whole minutes, at which
+// the Sun's rounded altitude is the given one at the place; the day as it starts at fromHour.
+// The state after that tick is kept in *st.
+inline PcDateTime firstMinuteWithSunAt(const Place& place, PcDateTime day, int fromHour, int toHour,
+                                       int16_t altitude, ClockState* st) {
+    day.hour = static_cast<int16_t>(fromHour);
+    day.minute = day.second = 0;
+    *st = stateAt(place, day);
+    for (int minute = fromHour * 60; minute < toHour * 60; ++minute) {
+        day.hour = static_cast<int16_t>(minute / 60);
+        day.minute = static_cast<int16_t>(minute % 60);
+        ziru::tick(*st, TIMES_PROFILE, day);
+        if (ziru::currentPositions(*st, TIMES_PROFILE).sunAltitude == altitude) break;
+    }
+    return day;
+}
+
 // A Times dial drawn for a state as the frame draws it: the day values, the whole dial, then
 // the seconds disc with the PC's second.
 struct DrawnDial {
@@ -90,6 +107,24 @@ inline double textMatch(const plat::Surface& s, int x, int y, std::string_view t
     }
     return ink == 0 ? 0.0 : static_cast<double>(hit) / ink;
 }
+
+// The text styles of the dial (size, horizontal and vertical justification).
+constexpr int L = plat::JUSTIFY_LEFT, C = plat::JUSTIFY_CENTRE, R = plat::JUSTIFY_RIGHT;
+constexpr int B = plat::JUSTIFY_BOTTOM;
+inline const TextStyle ROW_TIME{6, R, C};      // the event list's hours and minutes
+inline const TextStyle ROW_LABEL{4, L, B};     // its labels
+inline const TextStyle ZONE{4, L, C};          // "UTC+", "Ortszeit"
+inline const TextStyle NOTE{5, C, B};          // the polar notes, the hotkey screen's headings
+inline const TextStyle KEY_LINE{5, L, B};      // the hotkey screen's list
+inline const TextStyle ANNOUNCE{6, R, C};      // the announcement at the top
+inline const TextStyle SMALL_RIGHT{4, R, B};   // the bottom line
+inline const TextStyle SMALL_LEFT{4, L, B};
+inline const TextStyle SIGN_RIGHT{4, R, C};    // the sign block
+inline const TextStyle SIGN_LEFT{4, L, C};
+inline const TextStyle LARGE_CENTRED{6, C, C}; // the day of the month, the greeting
+inline const TextStyle WEEKDAY{7, C, C};
+inline const TextStyle CLOCK{9, R, B};         // the digital time
+inline const TextStyle FIGURE{9, C, C};        // the seconds figure
 
 // A text counts as shown when nearly all of its ink is there; another text at its place
 // leaves much of it missing.

@@ -10,21 +10,8 @@
 
 namespace {
 
-using dialtest::countColour;
-using dialtest::DrawnDial;
-using dialtest::KOELN;
-using dialtest::NORTH_70;
-using dialtest::SHOWN;
-using dialtest::NOT_SHOWN;
-using dialtest::textMatch;
-using dialtest::TextStyle;
+using namespace dialtest;
 using ziru::EVENTS_FOUND;
-
-const TextStyle ROW_TIME{6, plat::JUSTIFY_RIGHT, plat::JUSTIFY_CENTRE};
-const TextStyle ROW_LABEL{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
-const TextStyle ZONE{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE};
-const TextStyle NOTE{5, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM};
-const TextStyle ANNOUNCE{6, plat::JUSTIFY_RIGHT, plat::JUSTIFY_CENTRE};
 
 constexpr int FIRST_ROW_Y = 80, ROW_STEP = 20;
 constexpr const char* NOW = "";   // the current-time row in a list of expected rows
@@ -77,15 +64,18 @@ TEST(EventList, KoelnMidsummerRowsInTimeOrderWithTheCurrentTime) {
                 {"Sonnenuntergang", 21, 50}, {"Nachtanbruch", 22, 41}},
                "UTC+");
     EXPECT_GT(textMatch(d.s, 85, 201, "2", ZONE, 7), SHOWN);
+    const ziru::PanelState& panel = d.dial.panel();
+    EXPECT_EQ(panel.rowY, 80 + 8 * ROW_STEP);
+    EXPECT_EQ(panel.nowRowState, 2);
+    EXPECT_EQ(panel.moonRiseListed + panel.moonCulminationListed + panel.moonSetListed, 3);
     // Another label in a row's place does not pass for it.
     EXPECT_LT(textMatch(d.s, 60, 100 + 5, "Mittag", ROW_LABEL, 0), NOT_SHOWN);
     EXPECT_LT(textMatch(d.s, 60, 100 + 5, "Sonnenaufgang", ROW_LABEL, 0), NOT_SHOWN);
     // The place name above the list, the digital time in the centre disc.
     EXPECT_GT(textMatch(d.s, 9, 65, "Köln", {5, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM}, 0), SHOWN);
-    const TextStyle clock{9, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM};
-    EXPECT_GT(textMatch(d.s, 396, 282, "14", clock, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 447, 282, "0", clock, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 429, 282, "0", clock, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 396, 282, "14", CLOCK, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 447, 282, "0", CLOCK, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 429, 282, "0", CLOCK, 14), SHOWN);
     // Sunset is more than an hour away: no announcement.
     EXPECT_EQ(countColour(d.s, 10, 161, 5, 639, 35), 0);
 }

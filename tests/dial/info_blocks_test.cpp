@@ -8,26 +8,17 @@
 
 namespace {
 
-using dialtest::countColour;
-using dialtest::DrawnDial;
-using dialtest::KOELN;
-using dialtest::SHOWN;
-using dialtest::textMatch;
-using dialtest::TextStyle;
+using namespace dialtest;
 
-const TextStyle SMALL_RIGHT{4, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM};
-const TextStyle SMALL_LEFT{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
-const TextStyle SIGN_RIGHT{4, plat::JUSTIFY_RIGHT, plat::JUSTIFY_CENTRE};
-const TextStyle SIGN_LEFT{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE};
 constexpr int BOTTOM = 476;
 
 TEST(DateHeader, WeekdayDayMonthAndYear) {
     DrawnDial d(KOELN, {2000, 6, 21, 14, 0, 0, 0});
-    EXPECT_GT(textMatch(d.s, 80, 12, "Mittwoch", {7, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE}, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 14, 33, "21", {6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE}, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 27, 33, ".", {6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE}, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 32, 40, "Juni", {6, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM}, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 160, 40, "2000", {6, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM}, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 80, 12, "Mittwoch", WEEKDAY, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 14, 33, "21", LARGE_CENTRED, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 27, 33, ".", LARGE_CENTRED, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 32, 40, "Juni", TextStyle{6, L, B}, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 160, 40, "2000", TextStyle{6, R, B}, 14), SHOWN);
 }
 
 TEST(ShadowFactor, WholeAndHundredths) {
@@ -42,20 +33,10 @@ TEST(ShadowFactor, WholeAndHundredths) {
     }
 }
 
-// Köln on 21 June 2000 at the first minute of the morning at which the Sun's rounded altitude
-// is the given one.
-ziru::ClockState morningWithSunAt(int16_t altitude) {
-    ziru::ClockState st = dialtest::stateAt(KOELN, {2000, 6, 21, 6, 0, 0, 0});
-    for (int minute = 6 * 60; minute < 13 * 60; ++minute) {
-        ziru::tick(st, ziru::TIMES_PROFILE,
-                   {2000, 6, 21, static_cast<int16_t>(minute / 60), static_cast<int16_t>(minute % 60), 0, 0});
-        if (ziru::currentPositions(st, ziru::TIMES_PROFILE).sunAltitude == altitude) break;
-    }
-    return st;
-}
-
 TEST(BottomLine, SunAltitudeItsMaximumAndTheShadowFactor) {
-    DrawnDial d(morningWithSunAt(45));
+    ziru::ClockState st;
+    firstMinuteWithSunAt(KOELN, {2000, 6, 21, 0, 0, 0, 0}, 6, 13, 45, &st);
+    DrawnDial d(st);
     dialtest::savePicture(d.s, "times_koeln_shadow_factor_45");
     ASSERT_EQ(d.dial.now().sunAltitude, 45);
     EXPECT_GT(textMatch(d.s, 275, BOTTOM, "Aktuelle Sonnenhöhe", SMALL_RIGHT, 7), SHOWN);

@@ -6,14 +6,7 @@
 
 namespace {
 
-using dialtest::countColour;
-using dialtest::DrawnDial;
-using dialtest::KOELN;
-using dialtest::SHOWN;
-using dialtest::textMatch;
-using dialtest::TextStyle;
-
-const TextStyle FIGURE{9, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE};
+using namespace dialtest;
 
 TEST(SecondsDisc, LightBlueSegmentBelowTheTimeWithTheFigureInItsWindow) {
     DrawnDial d(KOELN, {2000, 6, 21, 14, 0, 37, 0});
@@ -34,7 +27,7 @@ TEST(SecondsDisc, LightBlueSegmentBelowTheTimeWithTheFigureInItsWindow) {
     }
     EXPECT_EQ(outside, 0);
     // The time above the line is untouched by the seconds disc.
-    EXPECT_GT(textMatch(d.s, 396, 282, "14", {9, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM}, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 396, 282, "14", CLOCK, 14), SHOWN);
 }
 
 TEST(SecondsDisc, EachSecondCoversTheLastOne) {
@@ -59,16 +52,14 @@ TEST(HotkeyScreen, ListsTheKeysOverTheDial) {
     const plat::Surface dial = d.s;
     ziru::drawHotkeyScreen(d.s);
     dialtest::savePicture(d.s, "times_hotkey_screen");
-    const TextStyle title{6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM};
-    const TextStyle heading{5, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM};
-    const TextStyle key{5, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
+    const TextStyle title{6, C, B};
     EXPECT_GT(textMatch(d.s, 228, 58, "Sonne, Mond, Sterne", title, 14), SHOWN);
     EXPECT_GT(textMatch(d.s, 230, 78, "Zyklora-Uhr", title, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 230, 105, "Funktionstasten", heading, 3), SHOWN);
-    EXPECT_GT(textMatch(d.s, 311, 420, "=>[i]=>[v]", heading, 13), SHOWN);
-    EXPECT_GT(textMatch(d.s, 127, 130, "[  t  ] =    Kalendertag  ", key, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 127, 325, "[1 2 3] =  Dämmerungsstufen", key, 14), SHOWN);
-    EXPECT_GT(textMatch(d.s, 127, 370, "[ esc ] =   Ende / zurück", key, 10), SHOWN);
+    EXPECT_GT(textMatch(d.s, 230, 105, "Funktionstasten", NOTE, 3), SHOWN);
+    EXPECT_GT(textMatch(d.s, 311, 420, "=>[i]=>[v]", NOTE, 13), SHOWN);
+    EXPECT_GT(textMatch(d.s, 127, 130, "[  t  ] =    Kalendertag  ", KEY_LINE, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 127, 325, "[1 2 3] =  Dämmerungsstufen", KEY_LINE, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 127, 370, "[ esc ] =   Ende / zurück", KEY_LINE, 10), SHOWN);
     EXPECT_EQ(d.s.pixel(200, 200), 8);
     EXPECT_EQ(d.s.pixel(110, 60), 0);
     // Drawn over the dial without clearing it: everything outside the box stays.
@@ -88,9 +79,8 @@ TEST(Greeting, FillsTheScreenAndLeavesRoomForTheSeconds) {
     d.st.shownSecond = 12;
     d.dial.drawSecondsFigure(d.st, d.s);
     dialtest::savePicture(d.s, "times_greeting");
-    const TextStyle line{6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE};
-    EXPECT_GT(textMatch(d.s, 320, 100, "GUTEN  MORGEN !", line, 10), SHOWN);
-    EXPECT_GT(textMatch(d.s, 175, 308, "Nach 60 Sekunden geht es weiter:", line, 10), SHOWN);
+    EXPECT_GT(textMatch(d.s, 320, 100, "GUTEN  MORGEN !", LARGE_CENTRED, 10), SHOWN);
+    EXPECT_GT(textMatch(d.s, 175, 308, "Nach 60 Sekunden geht es weiter:", LARGE_CENTRED, 10), SHOWN);
     EXPECT_GT(textMatch(d.s, 401, 302, "12", FIGURE, 10), SHOWN);
     EXPECT_EQ(countColour(d.s, 0, 0, 0, 639, 479) + countColour(d.s, 10, 0, 0, 639, 479), 640 * 480);
 }

@@ -12,22 +12,9 @@
 
 namespace {
 
-using dialtest::countColour;
-using dialtest::SHOWN;
-using dialtest::NOT_SHOWN;
-using dialtest::textMatch;
-using dialtest::TextStyle;
+using namespace dialtest;
 using progtest::readPicture;
 using progtest::WorkDir;
-
-const TextStyle NOTE{5, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM};
-const TextStyle ROW_LABEL{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
-const TextStyle ZONE{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE};
-const TextStyle SIGN_RIGHT{4, plat::JUSTIFY_RIGHT, plat::JUSTIFY_CENTRE};
-const TextStyle SIGN_LEFT{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE};
-const TextStyle DAY{6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE};
-const TextStyle GREETING{6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE};
-const TextStyle CLOCK{9, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM};
 
 // The snapshot as a surface, so the dial tests' checks apply to it.
 plat::Surface surfaceOf(const progtest::Picture& pic) {
@@ -68,9 +55,8 @@ plat::Surface run(const ziru::Place& place, const plat::PcDateTime& at, const st
 }
 
 bool hotkeyScreenShown(const plat::Surface& s) {
-    const TextStyle key{5, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
     return textMatch(s, 230, 105, "Funktionstasten", NOTE, 3) > SHOWN &&
-           textMatch(s, 127, 370, "[ esc ] =   Ende / zurück", key, 10) > SHOWN;
+           textMatch(s, 127, 370, "[ esc ] =   Ende / zurück", KEY_LINE, 10) > SHOWN;
 }
 
 TEST(TimesProgram, KoelnAfternoonListsTheEventsAndTheCurrentTime) {
@@ -113,7 +99,7 @@ TEST(TimesProgram, Year1900ShowsOrtszeit) {
     int found = 0;
     for (int y = 80; y <= 240; y += 20) found += textMatch(s, 61, y + 1, "Ortszeit", ZONE, 7) > SHOWN;
     EXPECT_EQ(found, 1);
-    EXPECT_GT(textMatch(s, 160, 40, "1900", {6, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM}, 14), SHOWN);
+    EXPECT_GT(textMatch(s, 160, 40, "1900", TextStyle{6, R, B}, 14), SHOWN);
 }
 
 TEST(TimesProgram, ChineseYearAroundItsNewYear) {
@@ -127,21 +113,14 @@ TEST(TimesProgram, ChineseYearAroundItsNewYear) {
 
 TEST(TimesProgram, ShadowFactorOneAtFortyFiveDegrees) {
     // The minute of the morning at which the Sun's rounded altitude reaches 45 degrees.
-    ziru::ClockState st = dialtest::stateAt(dialtest::KOELN, {2000, 6, 21, 6, 0, 0, 0});
-    plat::PcDateTime at{2000, 6, 21, 6, 0, 0, 0};
-    for (int minute = 6 * 60; minute < 13 * 60; ++minute) {
-        at.hour = static_cast<int16_t>(minute / 60);
-        at.minute = static_cast<int16_t>(minute % 60);
-        ziru::tick(st, ziru::TIMES_PROFILE, at);
-        if (ziru::currentPositions(st, ziru::TIMES_PROFILE).sunAltitude == 45) break;
-    }
+    ziru::ClockState st;
+    plat::PcDateTime at = firstMinuteWithSunAt(KOELN, {2000, 6, 21, 0, 0, 0, 0}, 6, 13, 45, &st);
     at.second = 20;   // well inside the minute, so that the program sees the same altitude
     const plat::Surface s = run(dialtest::KOELN, at, "", "koeln_shadow_factor_45");
-    const TextStyle right{4, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM}, left{4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM};
-    EXPECT_GT(textMatch(s, 295, 476, "45", right, 14), SHOWN);
-    EXPECT_GT(textMatch(s, 502, 476, "1", right, 7), SHOWN);
-    EXPECT_GT(textMatch(s, 507, 476, "00", left, 7), SHOWN);
-    EXPECT_GT(textMatch(s, 410, 476, "Schattenfaktor", left, 7), SHOWN);
+    EXPECT_GT(textMatch(s, 295, 476, "45", SMALL_RIGHT, 14), SHOWN);
+    EXPECT_GT(textMatch(s, 502, 476, "1", SMALL_RIGHT, 7), SHOWN);
+    EXPECT_GT(textMatch(s, 507, 476, "00", SMALL_LEFT, 7), SHOWN);
+    EXPECT_GT(textMatch(s, 410, 476, "Schattenfaktor", SMALL_LEFT, 7), SHOWN);
 }
 
 TEST(TimesProgram, KeysWithoutMeaningShowTheHotkeyScreen) {
@@ -150,7 +129,7 @@ TEST(TimesProgram, KeysWithoutMeaningShowTheHotkeyScreen) {
         const plat::Surface s = run(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, "{Wait:0.3}" + key,
                                     "hotkeys_" + (key[0] == '{' ? std::string("F1") : key));
         EXPECT_TRUE(hotkeyScreenShown(s)) << key;
-        EXPECT_GT(textMatch(s, 80, 12, "Mittwoch", {7, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE}, 14), SHOWN) << key;
+        EXPECT_GT(textMatch(s, 80, 12, "Mittwoch", WEEKDAY, 14), SHOWN) << key;
     }
 }
 
@@ -159,13 +138,13 @@ TEST(TimesProgram, EscOnTheHotkeyScreenGoesBackToTodayAnyOtherKeyRedraws) {
     const std::string keys = "{Wait:0.3}+5{Enter}{Wait:0.3}h{Wait:0.3}";
     const plat::Surface later = run(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, keys + "x", "hotkeys_other_key");
     EXPECT_FALSE(hotkeyScreenShown(later));
-    EXPECT_GT(textMatch(later, 14, 33, "26", DAY, 14), SHOWN);
+    EXPECT_GT(textMatch(later, 14, 33, "26", LARGE_CENTRED, 14), SHOWN);
     EXPECT_GT(textMatch(later, 396, 282, "14", CLOCK, 14), SHOWN);
 
     const plat::Surface today = run(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, keys + "{Esc}", "hotkeys_esc");
     EXPECT_FALSE(hotkeyScreenShown(today));
-    EXPECT_GT(textMatch(today, 14, 33, "21", DAY, 14), SHOWN);
-    EXPECT_LT(textMatch(today, 14, 33, "26", DAY, 14), NOT_SHOWN);
+    EXPECT_GT(textMatch(today, 14, 33, "21", LARGE_CENTRED, 14), SHOWN);
+    EXPECT_LT(textMatch(today, 14, 33, "26", LARGE_CENTRED, 14), NOT_SHOWN);
     EXPECT_GT(textMatch(today, 396, 282, "14", CLOCK, 14), SHOWN);
 }
 
@@ -191,13 +170,13 @@ TEST(TimesProgram, RenewsItselfAtMidnightAndGreets) {
     std::filesystem::copy_file(snapshot, std::string(ZIRU_TEST_OUTPUT_DIR) + "/program_midnight_greeting.png",
                                std::filesystem::copy_options::overwrite_existing);
     const plat::Surface s = surfaceOf(pic);
-    EXPECT_GT(textMatch(s, 320, 100, "GUTEN  MORGEN !", GREETING, 10), SHOWN);
-    EXPECT_GT(textMatch(s, 175, 308, "Nach 60 Sekunden geht es weiter:", GREETING, 10), SHOWN);
+    EXPECT_GT(textMatch(s, 320, 100, "GUTEN  MORGEN !", LARGE_CENTRED, 10), SHOWN);
+    EXPECT_GT(textMatch(s, 175, 308, "Nach 60 Sekunden geht es weiter:", LARGE_CENTRED, 10), SHOWN);
 }
 
 TEST(TimesProgram, TypedInMidnightShowsNoGreetingAndNoSeconds) {
     const plat::Surface s = run(dialtest::KOELN, {2000, 6, 21, 10, 0, 0, 0}, "u0:00{Enter}{Wait:2.2}", "typed_midnight");
-    EXPECT_LT(textMatch(s, 320, 100, "GUTEN  MORGEN !", GREETING, 10), NOT_SHOWN);
+    EXPECT_LT(textMatch(s, 320, 100, "GUTEN  MORGEN !", LARGE_CENTRED, 10), NOT_SHOWN);
     EXPECT_GT(textMatch(s, 396, 282, "0", CLOCK, 14), SHOWN);
     EXPECT_GT(textMatch(s, 378, 282, "0", CLOCK, 14), SHOWN);
     // The seconds disc is renewed, but without its figure.

@@ -6,14 +6,7 @@
 
 namespace {
 
-using dialtest::colourNear;
-using dialtest::colourOnDial;
-using dialtest::countColour;
-using dialtest::countOnRing;
-using dialtest::DrawnDial;
-using dialtest::KOELN;
-using dialtest::NORTH_70;
-using dialtest::TROMSOE;
+using namespace dialtest;
 using ziru::EVENTS_FOUND;
 
 constexpr int DAY = 9, NIGHT = 0, TWILIGHT = 8, HAND = 4;
@@ -141,15 +134,11 @@ TEST(TimesDial, NoMoonArcAndNoLetterOnADayWithoutMoonriseAndMoonset) {
     EXPECT_GT(countOnRing(k.s, 3, 141, 147), 100);
 }
 
-// The state at the first minute after sunset (Köln, 21 June 2000) at which the Sun's rounded
-// altitude is the given one.
+// Köln, 21 June 2000, the first minute after 21:00 at which the Sun's rounded altitude is the
+// given one.
 ziru::ClockState eveningWithSunAt(int16_t altitude) {
-    ziru::ClockState st = dialtest::stateAt(KOELN, {2000, 6, 21, 21, 0, 0, 0});
-    for (int minute = 21 * 60; minute < 23 * 60; ++minute) {
-        ziru::tick(st, ziru::TIMES_PROFILE,
-                   {2000, 6, 21, static_cast<int16_t>(minute / 60), static_cast<int16_t>(minute % 60), 0, 0});
-        if (ziru::currentPositions(st, ziru::TIMES_PROFILE).sunAltitude == altitude) break;
-    }
+    ziru::ClockState st;
+    firstMinuteWithSunAt(KOELN, {2000, 6, 21, 0, 0, 0, 0}, 21, 23, altitude, &st);
     return st;
 }
 
