@@ -230,8 +230,7 @@ private:
     }
 
     FrameStep tickStep() {
-        now_ = pc_.clock().now();
-        tick(st_, prof_, now_);
+        tick(st_, prof_, pc_.clock().now());
         if (st_.currentMinute == st_.drawnMinute) return afterMinute();
         return FrameStep::Redraw;
     }
@@ -282,7 +281,6 @@ private:
     Dial& dial_;
     plat::Pc& pc_;
     ClockState st_;
-    plat::PcDateTime now_{};
     // Minute of the day at the last seconds step of the running clock; -1 before the first.
     int16_t lastSecondsMinute_ = -1;
 };
