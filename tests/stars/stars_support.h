@@ -1,0 +1,80 @@
+// What the Stars dial tests share: a Stars state for a place and a PC instant in either view,
+// the dial drawn from it as the frame draws it (the whole dial, then the seconds), the dial's
+// text styles, and the search for a minute at which a body stands at a given altitude.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/day_computation.h"
+#include "core/module_profile.h"
+#include "platform/surface.h"
+#include "sterne/sky_bodies.h"
+#include "sterne/stars_dial.h"
+#include "sterne/stars_panels.h"
+#include "support/dial_picture.h"
+
+namespace startest {
+
+using namespace dialtest;
+using ziru::STARS_PROFILE;
+
+inline const Place SYDNEY{"Sydney", -151.21f, -33.87f, 11, 10};
+inline const Place NORTH_80{"80 Grad Nord", -15.0f, 80.0f, 1, 2};
+// At longitude 0 in zone 0 all year, local mean time is the clock time.
+inline const Place GREENWICH{"Greenwich", 0.0f, 51.48f, 0, 0};
+
+// The state after a restart of the Stars module and one tick, in the view (1 stars, 0 zodiac).
+inline ClockState starsAt(const Place& place, const PcDateTime& pc, int16_t view = 1) {
+    ClockState st = stateAt(place, pc, STARS_PROFILE);
+    st.zodiacMode = view;
+    st.zodiacLabel = STARS_PROFILE.zodiacLabels[view];
+    return st;
+}
+
+// The dial as the frame draws it: the whole dial, then the seconds of the PC.
+struct DrawnStars {
+    ClockState st;
+    plat::Surface s;
+    ziru::SkyBodies bodies{};
+
+    explicit DrawnStars(const ClockState& state, int16_t second = 30) : st(state) {
+        bodies = ziru::drawStarsDial(s, st, STARS_PROFILE);
+        s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+        ziru::drawSeconds(s, st, second);
+        st.shownSecond = second;
+    }
+};
+
+// The first whole minute of the hours [fromHour, toHour) at which the bodies satisfy the test;
+// the state of that tick is kept in *st. The day as it starts at fromHour.
+inline PcDateTime firstMinuteWhere(const Place& place, PcDateTime day, int fromHour, int toHour,
+                                   const std::function<bool(const ziru::SkyBodies&)>& test,
+                                   ClockState* st) {
+    day.hour = static_cast<int16_t>(fromHour);
+    day.minute = day.second = 0;
+    *st = starsAt(place, day);
+    for (int minute = fromHour * 60; minute < toHour * 60; ++minute) {
+        day.hour = static_cast<int16_t>(minute / 60);
+        day.minute = static_cast<int16_t>(minute % 60);
+        ziru::tick(*st, STARS_PROFILE, day);
+        if (test(ziru::skyBodiesOf(*st, STARS_PROFILE))) return day;
+    }
+    ADD_FAILURE() << "no such minute";
+    return day;
+}
+
+// The text styles of the Stars dial (size, horizontal and vertical justification).
+inline const TextStyle LABEL6{6, C, C};       // compass letters, weekday, view title, "[m]"
+inline const TextStyle BOTTOM{4, C, C};       // the bottom line
+inline const TextStyle NOTE{5, L, B};         // the all-day notes
+inline const TextStyle CLOCK{7, R, C};        // the clock digits
+inline const TextStyle EVENT_TIME{5, R, B};   // the event times
+inline const TextStyle EVENT_LABEL{4, C, B};
+inline const TextStyle SECONDS{5, R, C};
+
+// The dial centre and the clock anchor, truncated.
+constexpr int CX = 319, CY = 311;
+constexpr float X0 = 319.5f - 11.0f, Y0 = 311.35f - 3.0f;
+
+}  // namespace startest
