@@ -6,6 +6,7 @@
 #include "core/day_computation.h"
 #include "core/module_profile.h"
 #include "menschen/people_dial.h"
+#include "menschen/people_profile.h"
 #include "platform/surface.h"
 
 namespace {
@@ -19,7 +20,7 @@ ziru::ClockState koelnAfternoon(int16_t zodiacMode) {
     st.place = {"Köln", -6.96f, 50.94f, 1, 2};
     st.displayDate = {21, 6, 2000};
     st.clockTime = 14.0f;
-    st.zodiacLabel = prof.zodiacLabels[zodiacMode];
+    st.zodiacLabel = prof.dial.zodiacLabels[zodiacMode];
     ziru::dayComputation(st, prof);
     ziru::tick(st, prof, {2000, 6, 21, 14, 0, 0, 0});
     return st;
@@ -28,10 +29,11 @@ ziru::ClockState koelnAfternoon(int16_t zodiacMode) {
 void BM_DrawPeopleDial(benchmark::State& state) {
     ziru::ClockState st = koelnAfternoon(static_cast<int16_t>(state.range(0)));
     ziru::PeopleDial dial;
+    dial.useProfile(ziru::PEOPLE_PROFILE);
     dial.dayValues(st);
     plat::Surface s;
     for (auto _ : state) {
-        dial.drawOnto(st, s);
+        dial.draw(st, s);
         benchmark::DoNotOptimize(s.data());
         benchmark::DoNotOptimize(s.takeDirty());
     }

@@ -8,6 +8,7 @@
 #include "core/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "menschen/people_dial.h"
+#include "menschen/people_profile.h"
 
 namespace peopletest {
 
@@ -25,12 +26,13 @@ struct DrawnPeople {
 
     DrawnPeople(const ziru::Place& place, const plat::PcDateTime& pc, int16_t zodiacMode)
         : st(dialtest::stateAt(place, pc, PEOPLE_PROFILE, zodiacMode)) {
+        dial.useProfile(PEOPLE_PROFILE);
         dial.dayValues(st);
-        dial.drawOnto(st, s);
+        dial.draw(st, s);
     }
     // Where a sector of the current mode stands at the drawn instant.
     ziru::SectorPlace place(const ziru::ZodiacSector& sector) const {
-        return ziru::sectorPlace(st, PEOPLE_PROFILE, dial.bodies().mjd,
+        return ziru::sectorPlace(st, PEOPLE_PROFILE, dial.bodies().siderealTime,
                                  ziru::wheelOffset(st.dayOfYear, st.localMeanTime), sector);
     }
 };

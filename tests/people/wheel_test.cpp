@@ -50,15 +50,15 @@ TEST(SectorTables, SignsOfThirtyDegreesConstellationsEdgeToEdge) {
 
 TEST(SectorTables, ConstellationWidthsOnTheWheel) {
     ClockState st = dialtest::stateAt(GREENWICH, {2000, 6, 21, 12, 0, 0, 0}, PEOPLE_PROFILE, ZODIAC_CONSTELLATIONS);
-    const double mjd = mjdFromDate(st.displayDate, st.localMeanTime);
+    const double lst = localSiderealTime(mjdFromDate(st.displayDate, st.localMeanTime), 0.0);
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
-    const SectorPlace psc = sectorPlace(st, PEOPLE_PROFILE, mjd, offset, CONSTELLATION_SECTORS[0]);
+    const SectorPlace psc = sectorPlace(st, PEOPLE_PROFILE, lst, offset, CONSTELLATION_SECTORS[0]);
     EXPECT_EQ(psc.start, static_cast<int16_t>(offset + 15.0 * (23.0 + 11.0 / 60.0) + 15.0 * st.precessionOffset));
     EXPECT_FLOAT_EQ(2 * psc.half, 37.5f);
     float longest = 0, shortest = 360;
     const char *longestCode = "", *shortestCode = "";
     for (const ZodiacSector& z : CONSTELLATION_SECTORS) {
-        const float w = 2 * sectorPlace(st, PEOPLE_PROFILE, mjd, offset, z).half;
+        const float w = 2 * sectorPlace(st, PEOPLE_PROFILE, lst, offset, z).half;
         if (w > longest) longest = w, longestCode = z.code;
         if (w < shortest) shortest = w, shortestCode = z.code;
     }
@@ -68,7 +68,7 @@ TEST(SectorTables, ConstellationWidthsOnTheWheel) {
     EXPECT_FLOAT_EQ(shortest, 21.5f);
     // Without the precession in sign mode.
     st.zodiacMode = ZODIAC_SIGNS;
-    EXPECT_EQ(sectorPlace(st, PEOPLE_PROFILE, mjd, offset, SIGN_SECTORS[11]).start, static_cast<int16_t>(offset));
+    EXPECT_EQ(sectorPlace(st, PEOPLE_PROFILE, lst, offset, SIGN_SECTORS[11]).start, static_cast<int16_t>(offset));
 }
 
 TEST(DialAngles, MeanNoonAtTheTopAndTheWheelTurningClockwise) {
@@ -146,7 +146,7 @@ TEST(YearRegion, TheNewYearAtTheFirstNewMoonFromTwentyFirstJanuary) {
     };
     for (const Case& c : cases) {
         const auto phase = static_cast<float>(c.moonAgeDays / 14.7653);
-        const int16_t r = computeYearRegion(phase, c.dayOfYear, c.year, PEOPLE_PROFILE.chineseOffset);
+        const int16_t r = computeYearRegion(phase, c.dayOfYear, c.year, PEOPLE_PROFILE.dial.chineseOffset);
         ASSERT_GE(r, 0);
         ASSERT_LE(r, 11);
         EXPECT_STREQ(PEOPLE_ANIMALS[r], c.animal) << c.dayOfYear << "." << c.year;
