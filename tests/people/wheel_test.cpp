@@ -222,3 +222,60 @@ TEST(FavouritesPanel, LeadingZerosOfHourAndMinute) {
 
 }  // namespace
 }  // namespace ziru
+
+namespace ziru {
+namespace {
+
+using namespace peopletest;
+
+// A wheel without fan, legend and highlight, with edges in both modes (the sign edges one degree
+// on) and codes in the sector colour, in lower case while the middle is below the horizon.
+const WheelStyle PLAIN_WHEEL = [] {
+    WheelStyle w = PEOPLE_WHEEL;
+    w.elementColours[1] = 9;
+    w.signFan = false;
+    w.legend = false;
+    w.edges[0] = {.drawn = true, .angleShift = 1, .outerRadius = 210, .outerArcColour = 9, .innerArcColour = 9};
+    w.labelColouring = LabelColouring::SectorColour;
+    w.labelRadius = 96;
+    w.labelDy = -2;
+    w.labelFont = plat::FONT_STROKED;
+    w.labelSize = 4;
+    w.labelCaseByAltitude = true;
+    return w;
+}();
+
+TEST(WheelStyle, EdgesInBothModesAndTheCaseByAltitude) {
+    for (int16_t mode : {ZODIAC_SIGNS, ZODIAC_CONSTELLATIONS}) {
+        SCOPED_TRACE(mode);
+        const ClockState st = dialtest::stateAt(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, PEOPLE_PROFILE, mode);
+        const WheelBodies bodies = wheelBodies(st, bodiesNow(st, PEOPLE_PROFILE));
+        plat::Surface s;
+        drawZodiacWheel(s, st, PEOPLE_PROFILE, PLAIN_WHEEL, bodies);
+        const ZodiacSector* table = mode == ZODIAC_SIGNS ? SIGN_SECTORS : CONSTELLATION_SECTORS;
+        const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
+        int up = 0, down = 0;
+        for (int i = 0; i < 12; ++i) {
+            const SectorPlace p = sectorPlace(st, PEOPLE_PROFILE, bodies.siderealTime, offset, table[i]);
+            const int edge = p.start + (mode == ZODIAC_SIGNS ? 1 : 0);
+            EXPECT_GT(colourNear(s, onDial(edge, 150), 7), 0) << table[i].code;
+            std::string code = table[i].code;
+            if (p.altitude < 0) {
+                for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            }
+            (p.altitude < 0 ? down : up) += 1;
+            const plat::Point at = onDial(static_cast<int>(p.start + p.half), 96);
+            EXPECT_GT(dialtest::textMatch(s, at.x, at.y - 2, code, {4, C, C}, PLAIN_WHEEL.elementColours[table[i].index % 4]),
+                      dialtest::SHOWN)
+                << code;
+        }
+        EXPECT_GT(up, 0);
+        EXPECT_GT(down, 0);
+        // No fan, no legend, no highlight.
+        EXPECT_EQ(countOnRing(s, 9, 0, 80), 0);
+        EXPECT_EQ(countOnRing(s, 15, 0, 80), 0);
+    }
+}
+
+}  // namespace
+}  // namespace ziru
