@@ -8,11 +8,14 @@
 #include <string>
 
 #include "platform/programs.h"
+#include "platform/temp_dir.h"
 #include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string contents(const fs::path& p) { return plattest::readBytes(p.string()); }
 
 const fs::path SOURCE = ZIRU_SOURCE_DIR;
 const fs::path BUILD = fs::path(ZIRU_BIN_DIR).parent_path();
@@ -29,11 +32,6 @@ std::set<std::string> pictures(const fs::path& root) {
     return names;
 }
 
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(Pictures, TheCommittedPicturesAreWhatTheScriptMakes) {
     progtest::WorkDir out("pictures");
     ASSERT_EQ(plat::runProgram({"bash", (SOURCE / "scripts/make-pictures.sh").string(), BUILD.string(),
@@ -42,7 +40,7 @@ TEST(Pictures, TheCommittedPicturesAreWhatTheScriptMakes) {
     const std::set<std::string> made = pictures(out.path());
     EXPECT_EQ(pictures(SOURCE), made) << "the set of pictures differs; make them again with scripts/make-pictures.sh";
     for (const std::string& name : made) {
-        EXPECT_TRUE(fileBytes(SOURCE / name) == fileBytes(out.path() / name))
+        EXPECT_TRUE(contents(SOURCE / name) == contents(out.path() / name))
             << name << " differs from what the script makes; make the pictures again with scripts/make-pictures.sh";
     }
 }
