@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
 #include "platform/programs.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contents(const fs::path& p) { return plattest::readBytes(p.string()); }
 
 const fs::path SOURCE = ZIRU_SOURCE_DIR;
 const fs::path BUILD = fs::path(ZIRU_BIN_DIR).parent_path();
@@ -40,7 +37,7 @@ TEST(Pictures, TheCommittedPicturesAreWhatTheScriptMakes) {
     const std::set<std::string> made = pictures(out.path());
     EXPECT_EQ(pictures(SOURCE), made) << "the set of pictures differs; make them again with scripts/make-pictures.sh";
     for (const std::string& name : made) {
-        EXPECT_TRUE(contents(SOURCE / name) == contents(out.path() / name))
+        EXPECT_TRUE(testsupport::readBytes(SOURCE / name) == testsupport::readBytes(out.path() / name))
             << name << " differs from what the script makes; make the pictures again with scripts/make-pictures.sh";
     }
 }

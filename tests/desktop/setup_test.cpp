@@ -11,14 +11,13 @@
 
 #include "platform/png.h"
 #include "platform/programs.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/program_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& p) { return plattest::readBytes(p.string()); }
 using progtest::WorkDir;
 
 const std::string SETUP = std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh";
@@ -74,7 +73,7 @@ std::map<std::string, fs::file_time_type> modificationTimes(const fs::path& root
     return times;
 }
 
-bool hasDebugInformation(const fs::path& program) { return contents(program).find(".debug_info") != std::string::npos; }
+bool hasDebugInformation(const fs::path& program) { return testsupport::readBytes(program).find(".debug_info") != std::string::npos; }
 
 class InstalledWorkDir : public ::testing::Test {
 protected:
@@ -104,16 +103,16 @@ TEST_F(InstalledWorkDir, InstallsTheProgramsStrippedAndTheyStillRun) {
 
 TEST_F(InstalledWorkDir, TheDesktopEntryValidatesNamesTheIconAndStartsTheInstalledClock) {
     if (plat::findFile("desktop-file-validate").empty()) GTEST_SKIP() << "desktop-file-utils is not installed";
-    EXPECT_EQ(plat::runProgram({"desktop-file-validate", entryFile().string()}), 0) << contents(entryFile());
+    EXPECT_EQ(plat::runProgram({"desktop-file-validate", entryFile().string()}), 0) << testsupport::readBytes(entryFile());
 
-    const std::string entry = contents(entryFile());
+    const std::string entry = testsupport::readBytes(entryFile());
     EXPECT_EQ(execProgram(entryValue(entry, "Exec")), (work() / "ziru.exe").string()) << entry;
     const std::string icon = entryValue(entry, "Icon");
     ASSERT_FALSE(icon.empty()) << entry;
     for (const int size : ICON_SIZES) {
         const std::string dim = std::to_string(size) + "x" + std::to_string(size);
         const fs::path file = data() / "icons" / "hicolor" / dim / "apps" / (icon + ".png");
-        const std::string bytes = contents(file);
+        const std::string bytes = testsupport::readBytes(file);
         const plat::RgbaImage image =
             plat::readRgbaPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
         EXPECT_EQ(image.width, size) << file;
