@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "core/time_angle.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -42,13 +41,12 @@ double skyBaseAngle(int16_t dayOfYear, float localMeanTime) {
     return BASE_ANGLE - (dayDegrees / DAYS_PER_TURN + DEG_PER_HOUR * localMeanTime);
 }
 
-SkyView skyViewOf(const ClockState& st, const GaugeFormula& gauge) {
-    const double skyMjd = mjdFromDate(st.displayDate, st.localMeanTime);
+SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
     return {{static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)},
             st.sinPhi,
             st.cosPhi,
             st.precessionOffset,
-            localSiderealTime(skyMjd, 0.0),
+            siderealTime,
             skyBaseAngle(st.dayOfYear, st.localMeanTime),
             gauge};
 }
@@ -80,8 +78,8 @@ void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, int16_t
     }
 }
 
-void drawSkyMap(plat::Surface& s, const ClockState& st, const GaugeFormula& gauge) {
-    const SkyView v = skyViewOf(st, gauge);
+void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
+    const SkyView v = skyViewOf(st, siderealTime, gauge);
     if (st.zodiacMode == STARS_ZODIAC_VIEW) {
         for (const SkyEntry& e : ZODIAC_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
     } else {

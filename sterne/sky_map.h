@@ -33,9 +33,9 @@ struct SkyView {
     GaugeFormula gauge;         // the dial radius of an altitude
 };
 
-// The view of the displayed instant: displayDate at localMeanTime taken as UT, whose
-// sidereal time at longitude 0 is the place's local one.
-SkyView skyViewOf(const ClockState& st, const GaugeFormula& gauge);
+// The view of the displayed instant (displayDate at localMeanTime) with its local sidereal time
+// in hours.
+SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge);
 
 // Where an entry stands: its altitude and dial radius, and the start point of the one-degree
 // arc at its dial angle, the anchor of its labels.
@@ -56,6 +56,6 @@ void drawSkyEntry(plat::Surface& s, const SkyEntry& entry, const SkyView& view, 
 
 // The sky of the displayed instant: the zodiac entries (zodiacMode 0) or the star entries (1),
 // in table order.
-void drawSkyMap(plat::Surface& s, const ClockState& st, const GaugeFormula& gauge);
+void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge);
 
 }  // namespace ziru

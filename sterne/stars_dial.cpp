@@ -2,7 +2,6 @@
 // bar, event times, frame and bottom line.
 #include "sterne/stars_dial.h"
 
-#include "platform/pc.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/event_times.h"
@@ -21,9 +20,10 @@ constexpr int16_t SUN_HIGH_ABOVE = 3, MOON_HIGH_ABOVE = 0;
 // Both discs are drawn below the horizon too: the Earth disc covers them there.
 void drawBodies(plat::Surface& s, const SkyBodies& b, int16_t zodiacMode) {
     const int radius = zodiacMode == STARS_ZODIAC_VIEW ? ZODIAC_VIEW_DISC : STAR_VIEW_DISC;
-    drawDisc(s, radius, b.sunPoint, SUN_FILL, b.sun.altitude > SUN_HIGH_ABOVE ? HIGH_OUTLINE : LOW_SUN_OUTLINE);
+    drawDisc(s, radius, b.sunPoint, SUN_FILL,
+             b.now.sunAltitude.altitude > SUN_HIGH_ABOVE ? HIGH_OUTLINE : LOW_SUN_OUTLINE);
     drawDisc(s, radius, b.moonPoint, MOON_FILL,
-             b.moon.altitude > MOON_HIGH_ABOVE ? HIGH_OUTLINE : LOW_MOON_OUTLINE);
+             b.now.moonAltitude.altitude > MOON_HIGH_ABOVE ? HIGH_OUTLINE : LOW_MOON_OUTLINE);
 }
 
 }  // namespace
@@ -31,22 +31,20 @@ void drawBodies(plat::Surface& s, const SkyBodies& b, int16_t zodiacMode) {
 SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof) {
     const SkyBodies b = skyBodiesOf(st, prof);
     const int16_t yearAnimal =
-        chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof.chineseOffset).animal;
+        chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof.dial.chineseOffset).animal;
 
     drawPolarNotes(s, st.events.sunFlag, st.events.twilightFlag, st.events.moonFlag);
     drawBodies(s, b, st.zodiacMode);
-    drawSkyMap(s, st, prof.gauge);
+    drawSkyMap(s, st, b.now.siderealTime, prof.dial.gauge);
     drawEarthDisc(s, st);
     drawMoonBar(s, st, b.moonElongation);
-    drawEventTimes(s, st, b.sun.altitude);
-    drawFrameAndBottomLine(s, st, yearAnimal, b.sunRegion, b.moonRegion);
+    drawEventTimes(s, st, b.now.sunAltitude.altitude);
+    drawFrameAndBottomLine(s, st, yearAnimal, b.now.sunRegion, b.now.moonRegion);
     return b;
 }
 
-void StarsDial::draw(ClockState& st, plat::Pc& pc) { drawStarsDial(pc.surface(), st, prof_); }
+void StarsDial::draw(const ClockState& st, plat::Surface& s) { bodies_ = drawStarsDial(s, st, profile()); }
 
-void StarsDial::secondsFigure(ClockState& st, plat::Pc& pc) {
-    drawSeconds(pc.surface(), st, st.currentSecond);
-}
+void StarsDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) { drawSeconds(s, st, second); }
 
 }  // namespace ziru

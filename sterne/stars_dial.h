@@ -8,6 +8,7 @@
 #include "core/dial.h"
 #include "core/module_profile.h"
 #include "sterne/sky_bodies.h"
+#include "sterne/stars_profile.h"
 
 namespace plat {
 class Surface;
@@ -23,13 +24,15 @@ SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProf
 
 class StarsDial : public Dial {
 public:
-    explicit StarsDial(const ModuleProfile& prof = STARS_PROFILE) : prof_(prof) {}
+    void draw(const ClockState& st, plat::Surface& s) override;
+    // The seconds display, on every pass through the key check.
+    void secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) override;
 
-    void draw(ClockState& st, plat::Pc& pc) override;
-    void secondsFigure(ClockState& st, plat::Pc& pc) override;
+    // The Sun and the Moon of the last drawing.
+    const SkyBodies& bodies() const { return bodies_; }
 
 private:
-    const ModuleProfile& prof_;
+    SkyBodies bodies_{};
 };
 
 }  // namespace ziru

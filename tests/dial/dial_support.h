@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "support/dial_picture.h"
 #include "zeiten/times_dial.h"
+#include "zeiten/times_profile.h"
 
 namespace dialtest {
 
@@ -20,6 +21,9 @@ using plat::PcDateTime;
 using ziru::ClockState;
 using ziru::Place;
 using ziru::TIMES_PROFILE;
+
+// The state of the Times module after a restart at the PC instant and one tick.
+inline ClockState stateAt(const Place& place, const PcDateTime& pc) { return stateAt(place, pc, TIMES_PROFILE); }
 
 // The first PC instant of the hours [fromHour, toHour) of the day, on whole minutes, at which
 // the Sun's rounded altitude is the given one at the place; the day as it starts at fromHour.
@@ -49,12 +53,13 @@ struct DrawnDial {
     explicit DrawnDial(const ClockState& state, int second = 0) : st(state) { redraw(second); }
 
     void redraw(int second) {
+        dial.useProfile(TIMES_PROFILE);
         dial.dayValues(st);
-        dial.drawTimesDial(st, s);
+        dial.draw(st, s);
         s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
         st.shownSecond = static_cast<int16_t>(second);
-        dial.drawSecondsBackground(st, s);
-        dial.drawSecondsFigure(st, s);
+        dial.secondsBackground(st, s);
+        dial.secondsFigure(st, s, st.shownSecond);
     }
 };
 

@@ -134,7 +134,7 @@ TEST(StarsProgram, AKeyWithoutAMeaningDrawsNothingAndWaits) {
 
 TEST(StarsProgram, CountdownInTheStarsStyle) {
     WorkDir dir("sterne-timer");
-    dir.install("sterne");
+    dir.installModule("sterne");
     dir.copyData("ziru.ort");
     dir.homePlace("Köln", -6.96, 50.94, 1, 2);
     dir.write("ziru.bis", "Urlaub\r\n26\r\n6\r\n2000\r\n");
@@ -155,7 +155,7 @@ TEST(StarsProgram, FourteenDayTableFile) {
     const char* programs[2] = {"sterne", "zeiten"};
     for (int i = 0; i < 2; ++i) {
         WorkDir dir("sterne-table");
-        dir.install(programs[i]);
+        dir.installModule(programs[i]);
         dir.copyData("ziru.ort");
         dir.homePlace("Köln", -6.96, 50.94, 1, 2);
         dir.write("viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > viewed.txt\n");
@@ -186,7 +186,7 @@ TEST(StarsProgram, TableMenuWithTheStarsOptions) {
 
 TEST(StarsProgram, EscEndsWithStatusZero) {
     WorkDir dir("sterne-esc");
-    dir.install("sterne");
+    dir.installModule("sterne");
     dir.copyData("ziru.ort");
     dir.homePlace("Köln", -6.96, 50.94, 1, 2);
     const auto start = std::chrono::steady_clock::now();

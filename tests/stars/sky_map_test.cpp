@@ -32,7 +32,7 @@ SkyView equatorViewWithEntryAt(const SkyEntry& e, double altitude) {
     // On the equator sin h = cos dec cos H; the altitude is taken with the truncated pi.
     const double h = altitude * 3.141592 / 180.0;
     const double hourAngle = -std::acos(std::sin(h) / ziru::cosDeg(dec)) * 180.0 / M_PI;
-    return {{CX, CY}, 0.0, 1.0, 0.0, (ra + hourAngle) / 15.0, 90.0 - ra, STARS_PROFILE.gauge};
+    return {{CX, CY}, 0.0, 1.0, 0.0, (ra + hourAngle) / 15.0, 90.0 - ra, STARS_PROFILE.dial.gauge};
 }
 
 plat::Surface sky() {
@@ -148,10 +148,10 @@ TEST(SkyMap, AtAPoleEveryRadiusStaysThroughTheDayOnlyTheAngleTurns) {
     for (const float latitude : {90.0f, -90.0f}) {
         const Place pole{"Pol", 0.0f, latitude, 0, 0};
         const ClockState first = starsAt(pole, {2000, 3, 1, 0, 0, 0, 0});
-        const SkyView v0 = ziru::skyViewOf(first, STARS_PROFILE.gauge);
+        const SkyView v0 = viewOf(first);
         for (int hour = 1; hour < 24; hour += 2) {
             const ClockState st = starsAt(pole, {2000, 3, 1, static_cast<int16_t>(hour), 0, 0, 0});
-            const SkyView v = ziru::skyViewOf(st, STARS_PROFILE.gauge);
+            const SkyView v = viewOf(st);
             for (int number = 1; number <= ziru::STAR_ENTRY_COUNT; ++number) {
                 const SkyPlacement p0 = ziru::placeSkyEntry(star(number), v0);
                 const SkyPlacement p = ziru::placeSkyEntry(star(number), v);
@@ -166,8 +166,8 @@ TEST(SkyMap, AtAPoleEveryRadiusStaysThroughTheDayOnlyTheAngleTurns) {
 TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) {
     const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::STARS_ZODIAC_VIEW);
     plat::Surface s = sky();
-    ziru::drawSkyMap(s, st, STARS_PROFILE.gauge);
-    const SkyView v = ziru::skyViewOf(st, STARS_PROFILE.gauge);
+    ziru::drawSkyMap(s, st, viewOf(st).siderealTime, STARS_PROFILE.dial.gauge);
+    const SkyView v = viewOf(st);
     int labelled = 0;
     for (const SkyEntry& e : ziru::ZODIAC_ENTRIES) {
         const SkyPlacement p = ziru::placeSkyEntry(e, v);
@@ -188,8 +188,8 @@ TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) 
 TEST(SkyMap, StarViewDrawsNoZodiacName) {
     const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::STARS_STAR_VIEW);
     plat::Surface s = sky();
-    ziru::drawSkyMap(s, st, STARS_PROFILE.gauge);
-    const SkyView v = ziru::skyViewOf(st, STARS_PROFILE.gauge);
+    ziru::drawSkyMap(s, st, viewOf(st).siderealTime, STARS_PROFILE.dial.gauge);
+    const SkyView v = viewOf(st);
     int names = 0;
     for (const SkyEntry& e : ziru::ZODIAC_ENTRIES) {
         const SkyPlacement p = ziru::placeSkyEntry(e, v);
@@ -214,13 +214,13 @@ TEST(SkyMap, KeepsStepWithTheSunDisc) {
             const ClockState st =
                 starsAt(KOELN, {2000, static_cast<int16_t>(month), 10, static_cast<int16_t>(hour), 0, 0, 0});
             const ziru::SkyBodies b = ziru::skyBodiesOf(st, STARS_PROFILE);
-            const ziru::Equatorial sun = ziru::sunPosition(ziru::julianCenturies(b.skyMjd));
+            const ziru::Equatorial sun = b.now.sun;
             const double raHours = sun.ra - st.precessionOffset;
             const SkyEntry atSun{"*", "", 14, 4, static_cast<float>(std::floor(raHours)),
                                  static_cast<float>((raHours - std::floor(raHours)) * 60.0),
                                  static_cast<float>(sun.dec), 0.0f};
-            const SkyPlacement p = ziru::placeSkyEntry(atSun, ziru::skyViewOf(st, STARS_PROFILE.gauge));
-            EXPECT_EQ(p.altitude.altitude, b.sun.altitude);
+            const SkyPlacement p = ziru::placeSkyEntry(atSun, viewOf(st));
+            EXPECT_EQ(p.altitude.altitude, b.now.sunAltitude.altitude);
             double diff = std::fmod(p.theta - b.sunDialAngle, 360.0);
             if (diff > 180.0) diff -= 360.0;
             if (diff < -180.0) diff += 360.0;

@@ -58,12 +58,12 @@ TEST(StarsDial, StarAndZodiacViewOfTheSameInstant) {
     EXPECT_LT(textMatch(zodiac.s, TITLE_X, TITLE_Y, "STERNE    [s] -> Sternzeichen", LABEL6, 7), NOT_SHOWN);
 
     // The constellations of the bottom line do not change with the view.
-    EXPECT_EQ(stars.bodies.sunRegion, zodiac.bodies.sunRegion);
-    EXPECT_EQ(stars.bodies.moonRegion, zodiac.bodies.moonRegion);
-    EXPECT_STREQ(ziru::ZODIAC_NAMES[stars.bodies.sunRegion], "Zwillinge");
+    EXPECT_EQ(stars.bodies.now.sunRegion, zodiac.bodies.now.sunRegion);
+    EXPECT_EQ(stars.bodies.now.moonRegion, zodiac.bodies.now.moonRegion);
+    EXPECT_STREQ(ziru::ZODIAC_NAMES[stars.bodies.now.sunRegion], "Zwillinge");
     for (const DrawnStars* d : {&stars, &zodiac}) {
-        EXPECT_GT(textMatch(d->s, 110, BOTTOM_Y, ziru::ZODIAC_NAMES[d->bodies.sunRegion], BOTTOM, 14), SHOWN);
-        EXPECT_GT(textMatch(d->s, 180, BOTTOM_Y, ziru::ZODIAC_NAMES[d->bodies.moonRegion], BOTTOM, 11), SHOWN);
+        EXPECT_GT(textMatch(d->s, 110, BOTTOM_Y, ziru::ZODIAC_NAMES[d->bodies.now.sunRegion], BOTTOM, 14), SHOWN);
+        EXPECT_GT(textMatch(d->s, 180, BOTTOM_Y, ziru::ZODIAC_NAMES[d->bodies.now.moonRegion], BOTTOM, 11), SHOWN);
     }
 }
 
@@ -126,8 +126,8 @@ TEST(StarsDial, NoonSlotShowsMidnightWhileTheSunIsDown) {
     savePicture(night.s, "stars_midnight_koeln_2340");
     const ziru::HourMinute noon = day.st.derived.noon;
     ASSERT_EQ(noon.hour, 13);
-    EXPECT_GE(day.bodies.sun.altitude, 0);
-    EXPECT_LT(night.bodies.sun.altitude, 0);
+    EXPECT_GE(day.bodies.now.sunAltitude.altitude, 0);
+    EXPECT_LT(night.bodies.now.sunAltitude.altitude, 0);
     // The slot's label and its time right of x = cx + 6, one row above the clock band.
     const int x = 325, y = 294;
     EXPECT_GT(textMatch(day.s, x - 6, y - 12, "Mittag", EVENT_LABEL, 7), SHOWN);
@@ -185,7 +185,7 @@ TEST(StarsDial, OutlineWhiteFromAltitudeIndexFourForTheSunAndOneForTheMoon) {
         ClockState st;
         const PcDateTime at = firstMinuteWhere(
             KOELN, {2000, 6, 21, 0, 0, 0, 0}, c.fromHour, c.fromHour + 3,
-            [&](const SkyBodies& b) { return (c.sun ? b.sun : b.moon).altitude == c.index; }, &st);
+            [&](const SkyBodies& b) { return (c.sun ? b.now.sunAltitude : b.now.moonAltitude).altitude == c.index; }, &st);
         st.zodiacMode = ziru::STARS_ZODIAC_VIEW;
         const DrawnStars d(st);
         savePicture(d.s, std::string("stars_outline_") + (c.sun ? "sun_" : "moon_") + std::to_string(c.index));

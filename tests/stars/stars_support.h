@@ -11,7 +11,9 @@
 #include "platform/surface.h"
 #include "sterne/sky_bodies.h"
 #include "sterne/stars_dial.h"
+#include "sterne/sky_map.h"
 #include "sterne/stars_panels.h"
+#include "sterne/stars_profile.h"
 #include "support/dial_picture.h"
 
 namespace startest {
@@ -27,10 +29,12 @@ inline const Place GREENWICH{"Greenwich", 0.0f, 51.48f, 0, 0};
 
 // The state after a restart of the Stars module and one tick, in the view (1 stars, 0 zodiac).
 inline ClockState starsAt(const Place& place, const PcDateTime& pc, int16_t view = 1) {
-    ClockState st = stateAt(place, pc, STARS_PROFILE);
-    st.zodiacMode = view;
-    st.zodiacLabel = STARS_PROFILE.zodiacLabels[view];
-    return st;
+    return stateAt(place, pc, STARS_PROFILE, view);
+}
+
+// The sky map's view of the state's instant.
+inline ziru::SkyView viewOf(const ClockState& st) {
+    return ziru::skyViewOf(st, ziru::bodiesNow(st, STARS_PROFILE).siderealTime, STARS_PROFILE.dial.gauge);
 }
 
 // The dial as the frame draws it: the whole dial, then the seconds of the PC.
@@ -40,9 +44,12 @@ struct DrawnStars {
     ziru::SkyBodies bodies{};
 
     explicit DrawnStars(const ClockState& state, int16_t second = 30) : st(state) {
-        bodies = ziru::drawStarsDial(s, st, STARS_PROFILE);
+        ziru::StarsDial dial;
+        dial.useProfile(STARS_PROFILE);
+        dial.draw(st, s);
+        bodies = dial.bodies();
         s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-        ziru::drawSeconds(s, st, second);
+        dial.secondsFigure(st, s, second);
         st.shownSecond = second;
     }
 };

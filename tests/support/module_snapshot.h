@@ -50,7 +50,7 @@ inline plat::Surface keptSnapshot(const std::string& snapshot, const std::string
 inline plat::Surface runModule(const std::string& program, const ziru::Place& place,
                                const plat::PcDateTime& at, const std::string& keys, const std::string& name) {
     WorkDir dir("dial");
-    dir.install(program);
+    dir.installModule(program);
     dir.copyData("ziru.ort");
     dir.homePlace(place.name, place.longitude, place.latitude, place.zoneJanuary, place.zoneJune);
     const std::string snapshot = dir.file("screen.png").string();
