@@ -38,6 +38,15 @@ Reach discReach(const plat::Surface& s, ziru::DialPoint c, int fill, int outline
     return {run(1, 0), run(-1, 0), run(0, -1), run(0, 1)};
 }
 
+TEST(StarsDial, CentreBelowTheMiddleOfTheScreen) {
+    ClockState st;
+    ziru::setScreenGeometry(st, STARS_PROFILE, 639, 479);
+    EXPECT_FLOAT_EQ(st.dialCentreX, 319.5f);
+    EXPECT_FLOAT_EQ(st.dialCentreY, 311.35f);
+    EXPECT_EQ(static_cast<int>(st.dialCentreX), CX);
+    EXPECT_EQ(static_cast<int>(st.dialCentreY), CY);
+}
+
 TEST(StarsDial, StarAndZodiacViewOfTheSameInstant) {
     const PcDateTime at{2000, 6, 21, 14, 0, 30, 0};
     const DrawnStars stars(starsAt(KOELN, at, ziru::STARS_STAR_VIEW));

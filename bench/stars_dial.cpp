@@ -1,0 +1,59 @@
+// links: ziru_sterne_dial ziru_core
+// The Stars dial: one full redraw (the whole screen, once a minute) in each view and one seconds
+// display (the field beside the clock, once a second), for Köln on midsummer day in the evening.
+#include <benchmark/benchmark.h>
+
+#include "core/day_computation.h"
+#include "platform/surface.h"
+#include "sterne/stars_dial.h"
+#include "sterne/stars_profile.h"
+
+namespace {
+
+ziru::ClockState koelnEvening(int16_t view) {
+    const ziru::ModuleProfile& prof = ziru::STARS_PROFILE;
+    ziru::ClockState st;
+    ziru::resetSwitches(st, prof);
+    st.zodiacMode = view;
+    ziru::setScreenGeometry(st, prof, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
+    st.place = {"Köln", -6.96f, 50.94f, 1, 2};
+    st.displayDate = {21, 6, 2000};
+    st.clockTime = 22.0f;
+    st.zodiacLabel = prof.dial.zodiacLabels[static_cast<size_t>(view)];
+    ziru::dayComputation(st, prof);
+    ziru::tick(st, prof, {2000, 6, 21, 22, 5, 0, 0});
+    return st;
+}
+
+void BM_DrawStarsDial(benchmark::State& state) {
+    const ziru::ClockState st = koelnEvening(static_cast<int16_t>(state.range(0)));
+    ziru::StarsDial dial;
+    dial.useProfile(ziru::STARS_PROFILE);
+    plat::Surface s;
+    for (auto _ : state) {
+        dial.draw(st, s);
+        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(s.takeDirty());
+    }
+}
+BENCHMARK(BM_DrawStarsDial)->Arg(1)->Arg(0)->ArgName("view")->Unit(benchmark::kMicrosecond);
+
+void BM_StarsSeconds(benchmark::State& state) {
+    ziru::ClockState st = koelnEvening(1);
+    ziru::StarsDial dial;
+    dial.useProfile(ziru::STARS_PROFILE);
+    plat::Surface s;
+    dial.draw(st, s);
+    int16_t second = 0;
+    for (auto _ : state) {
+        const int16_t next = static_cast<int16_t>((second + 1) % 60);
+        dial.secondsFigure(st, s, next);
+        st.shownSecond = next;
+        second = next;
+        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(s.takeDirty());
+    }
+}
+BENCHMARK(BM_StarsSeconds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
