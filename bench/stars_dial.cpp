@@ -3,27 +3,14 @@
 // display (the field beside the clock, once a second), for Köln on midsummer day in the evening.
 #include <benchmark/benchmark.h>
 
-#include "core/day_computation.h"
+#include "bench/bench_state.h"
 #include "platform/surface.h"
 #include "sterne/stars_dial.h"
 #include "sterne/stars_profile.h"
 
 namespace {
 
-ziru::ClockState koelnEvening(int16_t view) {
-    const ziru::ModuleProfile& prof = ziru::STARS_PROFILE;
-    ziru::ClockState st;
-    ziru::resetSwitches(st, prof);
-    st.zodiacMode = view;
-    ziru::setScreenGeometry(st, prof, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
-    st.place = {"Köln", -6.96f, 50.94f, 1, 2};
-    st.displayDate = {21, 6, 2000};
-    st.clockTime = 22.0f;
-    st.zodiacLabel = prof.dial.zodiacLabels[static_cast<size_t>(view)];
-    ziru::dayComputation(st, prof);
-    ziru::tick(st, prof, {2000, 6, 21, 22, 5, 0, 0});
-    return st;
-}
+ziru::ClockState koelnEvening(int16_t view) { return benchstate::koelnMidsummer(ziru::STARS_PROFILE, view, 22, 5); }
 
 void BM_DrawStarsDial(benchmark::State& state) {
     const ziru::ClockState st = koelnEvening(static_cast<int16_t>(state.range(0)));

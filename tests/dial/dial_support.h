@@ -30,16 +30,10 @@ inline ClockState stateAt(const Place& place, const PcDateTime& pc) { return sta
 // The state after that tick is kept in *st.
 inline PcDateTime firstMinuteWithSunAt(const Place& place, PcDateTime day, int fromHour, int toHour,
                                        int16_t altitude, ClockState* st) {
-    day.hour = static_cast<int16_t>(fromHour);
-    day.minute = day.second = 0;
-    *st = stateAt(place, day);
-    for (int minute = fromHour * 60; minute < toHour * 60; ++minute) {
-        day.hour = static_cast<int16_t>(minute / 60);
-        day.minute = static_cast<int16_t>(minute % 60);
-        ziru::tick(*st, TIMES_PROFILE, day);
-        if (ziru::currentPositions(*st, TIMES_PROFILE).sunAltitude == altitude) break;
-    }
-    return day;
+    return firstMinuteWhere(
+        place, day, fromHour, toHour, TIMES_PROFILE,
+        [altitude](const ClockState& s) { return ziru::currentPositions(s, TIMES_PROFILE).sunAltitude == altitude; },
+        st);
 }
 
 // A Times dial drawn for a state as the frame draws it: the day values, the whole dial, then

@@ -42,6 +42,13 @@ plat::Surface sky() {
     return s;
 }
 
+// The sky map of the state's instant alone on the blue sky.
+plat::Surface skyMapOf(const ClockState& st) {
+    plat::Surface s = sky();
+    ziru::drawSkyMap(s, st, viewOf(st).siderealTime, STARS_PROFILE.dial.gauge);
+    return s;
+}
+
 int inkOutsideSky(const plat::Surface& s, int l, int t, int r, int b) {
     return (r - l + 1) * (b - t + 1) - countColour(s, SKY, l, t, r, b);
 }
@@ -165,8 +172,7 @@ TEST(SkyMap, AtAPoleEveryRadiusStaysThroughTheDayOnlyTheAngleTurns) {
 
 TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) {
     const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::STARS_ZODIAC_VIEW);
-    plat::Surface s = sky();
-    ziru::drawSkyMap(s, st, viewOf(st).siderealTime, STARS_PROFILE.dial.gauge);
+    const plat::Surface s = skyMapOf(st);
     const SkyView v = viewOf(st);
     int labelled = 0;
     for (const SkyEntry& e : ziru::ZODIAC_ENTRIES) {
@@ -187,8 +193,7 @@ TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) 
 
 TEST(SkyMap, StarViewDrawsNoZodiacName) {
     const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::STARS_STAR_VIEW);
-    plat::Surface s = sky();
-    ziru::drawSkyMap(s, st, viewOf(st).siderealTime, STARS_PROFILE.dial.gauge);
+    const plat::Surface s = skyMapOf(st);
     const SkyView v = viewOf(st);
     int names = 0;
     for (const SkyEntry& e : ziru::ZODIAC_ENTRIES) {

@@ -192,9 +192,11 @@ TEST(StarsDial, OutlineWhiteFromAltitudeIndexFourForTheSunAndOneForTheMoon) {
     const Case cases[] = {{true, 3, 12, 5}, {true, 4, 15, 5}, {false, 0, 9, 0}, {false, 1, 15, 0}};
     for (const Case& c : cases) {
         ClockState st;
-        const PcDateTime at = firstMinuteWhere(
+        const PcDateTime at = firstMinuteWithBodies(
             KOELN, {2000, 6, 21, 0, 0, 0, 0}, c.fromHour, c.fromHour + 3,
             [&](const SkyBodies& b) { return (c.sun ? b.now.sunAltitude : b.now.moonAltitude).altitude == c.index; }, &st);
+        const SkyBodies found = ziru::skyBodiesOf(st, STARS_PROFILE);
+        ASSERT_EQ((c.sun ? found.now.sunAltitude : found.now.moonAltitude).altitude, c.index);
         st.zodiacMode = ziru::STARS_ZODIAC_VIEW;
         const DrawnStars d(st);
         savePicture(d.s, std::string("stars_outline_") + (c.sun ? "sun_" : "moon_") + std::to_string(c.index));

@@ -54,22 +54,14 @@ struct DrawnStars {
     }
 };
 
-// The first whole minute of the hours [fromHour, toHour) at which the bodies satisfy the test;
-// the state of that tick is kept in *st. The day as it starts at fromHour.
-inline PcDateTime firstMinuteWhere(const Place& place, PcDateTime day, int fromHour, int toHour,
-                                   const std::function<bool(const ziru::SkyBodies&)>& test,
-                                   ClockState* st) {
-    day.hour = static_cast<int16_t>(fromHour);
-    day.minute = day.second = 0;
-    *st = starsAt(place, day);
-    for (int minute = fromHour * 60; minute < toHour * 60; ++minute) {
-        day.hour = static_cast<int16_t>(minute / 60);
-        day.minute = static_cast<int16_t>(minute % 60);
-        ziru::tick(*st, STARS_PROFILE, day);
-        if (test(ziru::skyBodiesOf(*st, STARS_PROFILE))) return day;
-    }
-    ADD_FAILURE() << "no such minute";
-    return day;
+// The first whole minute of the hours [fromHour, toHour) of the day at which the Sun and the
+// Moon pass the test; the state of that tick is kept in *st.
+inline PcDateTime firstMinuteWithBodies(const Place& place, const PcDateTime& day, int fromHour, int toHour,
+                                        const std::function<bool(const ziru::SkyBodies&)>& test,
+                                        ClockState* st) {
+    return firstMinuteWhere(
+        place, day, fromHour, toHour, STARS_PROFILE,
+        [&test](const ClockState& s) { return test(ziru::skyBodiesOf(s, STARS_PROFILE)); }, st);
 }
 
 // The text styles of the Stars dial (size, horizontal and vertical justification).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,24 @@ inline ClockState stateAt(const Place& place, const PcDateTime& pc, const ziru::
     ziru::dayComputation(st, prof);
     ziru::tick(st, prof, pc);
     return st;
+}
+
+// The first whole minute of the hours [fromHour, toHour) of the day at which the module's state
+// after the tick passes the test (else the last minute tried); the state of that tick is kept
+// in *st. The day as it starts at fromHour.
+inline PcDateTime firstMinuteWhere(const Place& place, PcDateTime day, int fromHour, int toHour,
+                                   const ziru::ModuleProfile& prof,
+                                   const std::function<bool(const ClockState&)>& test, ClockState* st) {
+    day.hour = static_cast<int16_t>(fromHour);
+    day.minute = day.second = 0;
+    *st = stateAt(place, day, prof);
+    for (int minute = fromHour * 60; minute < toHour * 60; ++minute) {
+        day.hour = static_cast<int16_t>(minute / 60);
+        day.minute = static_cast<int16_t>(minute % 60);
+        ziru::tick(*st, prof, day);
+        if (test(*st)) break;
+    }
+    return day;
 }
 
 struct TextStyle {
