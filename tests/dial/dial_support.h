@@ -14,6 +14,7 @@
 #include "core/day_computation.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "platform/pc_clock.h"
 #include "platform/png.h"
 #include "platform/surface.h"
@@ -39,7 +40,7 @@ inline ClockState stateAt(const Place& place, const PcDateTime& pc) {
     st.displayDate = {pc.day, pc.month, pc.year};
     st.restartClockTime = static_cast<float>(pc.hour + pc.minute / 60.0 + pc.second / 3600.0);
     st.clockTime = st.restartClockTime;
-    st.zodiacLabel = TIMES_PROFILE.zodiacLabels[0];
+    st.zodiacLabel = TIMES_PROFILE.dial.zodiacLabels[0];
     ziru::dayComputation(st, TIMES_PROFILE);
     ziru::tick(st, TIMES_PROFILE, pc);
     return st;
@@ -73,12 +74,13 @@ struct DrawnDial {
     explicit DrawnDial(const ClockState& state, int second = 0) : st(state) { redraw(second); }
 
     void redraw(int second) {
+        dial.useProfile(TIMES_PROFILE);
         dial.dayValues(st);
-        dial.drawTimesDial(st, s);
+        dial.draw(st, s);
         s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
         st.shownSecond = static_cast<int16_t>(second);
-        dial.drawSecondsBackground(st, s);
-        dial.drawSecondsFigure(st, s);
+        dial.secondsBackground(st, s);
+        dial.secondsFigure(st, s, st.shownSecond);
     }
 };
 
