@@ -451,10 +451,17 @@ void Surface::pieSlice(int x, int y, int startDeg, int endDeg, int r) {
 }
 
 // Scanline fill with an explicit stack; a visited map keeps it finite whatever the fill colour.
+// The map is kept between fills and only the filled spans are cleared again, so a small fill
+// costs no pass over the whole screen.
 void Surface::floodFill(int x, int y, int borderColour) {
     borderColour = clampColour(borderColour);
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixel(x, y) == borderColour) return;
-    std::vector<uint8_t> visited(pixels_.size(), 0);
+    if (floodVisited_.size() != pixels_.size()) floodVisited_.assign(pixels_.size(), 0);
+    std::vector<uint8_t>& visited = floodVisited_;
+    struct Span {
+        int xl, xr, y;
+    };
+    std::vector<Span> filled;
     auto index = [this](int px, int py) { return static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px); };
     auto open = [&](int px, int py) { return !visited[index(px, py)] && pixels_[index(px, py)] != borderColour; };
     std::vector<Point> stack{{x, y}};
@@ -465,7 +472,8 @@ void Surface::floodFill(int x, int y, int borderColour) {
         int xl = seed.x, xr = seed.x;
         while (xl > 0 && open(xl - 1, seed.y)) --xl;
         while (xr < width_ - 1 && open(xr + 1, seed.y)) ++xr;
-        for (int px = xl; px <= xr; ++px) visited[index(px, seed.y)] = 1;
+        std::memset(&visited[index(xl, seed.y)], 1, static_cast<size_t>(xr - xl + 1));
+        filled.push_back({xl, xr, seed.y});
         fillSpan(xl, xr, seed.y);
         for (int ny : {seed.y - 1, seed.y + 1}) {
             if (ny < 0 || ny >= height_) continue;
@@ -477,6 +485,7 @@ void Surface::floodFill(int x, int y, int borderColour) {
             }
         }
     }
+    for (const Span& f : filled) std::memset(&visited[index(f.xl, f.y)], 0, static_cast<size_t>(f.xr - f.xl + 1));
 }
 
 int Surface::textWidth(std::string_view utf8) const {

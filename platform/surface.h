@@ -141,6 +141,7 @@ private:
     int justH_ = JUSTIFY_LEFT, justV_ = JUSTIFY_TOP;
     ArcCoords lastArc_{};
     Rect dirty_{0, 0, -1, -1};
+    std::vector<uint8_t> floodVisited_;  // floodFill's map, all 0 between fills
 };
 
 }  // namespace plat
