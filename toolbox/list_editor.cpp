@@ -33,7 +33,7 @@ constexpr const char* ENTRY_QUESTION = " OK ? = [j], [Esc] oder zurück         
 // The counters of one run of the editor.
 struct EditorRun {
     int recordCounter = 0;
-    int stepBackTarget = 0;  // 0: none; else the record the next pass shows first
+    int stepBackTarget = 0;  // 0: none; else the record of list.txt the next pass shows first
     bool copyRest = false;
 };
 
@@ -124,8 +124,10 @@ bool editingPass(plat::Console& con, const std::string& fileName, ListMode mode,
             edited.push_back(record);
             break;
         case plat::KEY_BACKSPACE:
+            // The record before this one in list.txt, where deletions and insertions of this
+            // pass have moved it.
             run.copyRest = true;
-            run.stepBackTarget = run.recordCounter - 1;
+            run.stepBackTarget = static_cast<int>(edited.size());
             edited.push_back(record);
             break;
         case '-': break;

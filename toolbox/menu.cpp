@@ -97,16 +97,6 @@ void replaceBy(plat::Pc& pc, const char* program) {
     farewell(pc);
 }
 
-void drawExitMenu(plat::Console& con) {
-    writeAt(con, 1, 1, 7, "x-day");
-    writeAt(con, 1, 2, 7, "i-nfo");
-    writeAt(con, 1, 3, 7, "a-us");
-    writeAt(con, 1, 1, 10, "x");
-    writeAt(con, 1, 2, 11, "i");
-    writeAt(con, 1, 3, 12, "a");
-    con.gotoXY(1, 4);
-}
-
 // The exit handling on the key: "a" the farewell, "x" the clock, "i" a fresh tool box; any
 // other key shows the exit menu, which asks until one of them comes.
 [[noreturn]] void leave(ToolboxState& st, plat::Pc& pc) {
@@ -135,7 +125,9 @@ void drawExitMenu(plat::Console& con) {
 void rotateModules(ToolboxState& st, plat::Pc& pc) {
     const std::optional<Rotation> r = rotationFor(st.found);
     if (!r) return;
-    switch (rotate(*r)) {
+    const RotationResult result = rotate(*r);
+    if (result != RotationResult::Rotated) pc.console().clear();
+    switch (result) {
     case RotationResult::Rotated: break;
     case RotationResult::NextModuleMissing:
         messageAndKey(pc.console(), "Die Datei " + r->install.from +
@@ -216,6 +208,16 @@ void drawMenuLines(plat::Console& con, const Presence& found) {
     writeAt(con, SETTINGS_COL, SETTINGS_ROW, SETTINGS_COLOUR, settings);
     writeAt(con, SETTINGS_COL, SETTINGS_ROW + 1, SETTINGS_COLOUR, std::string(plat::charCount(settings), '='));
     for (const MenuLine& l : ENTRY_LINES) writeAt(con, l.col, l.row, l.colour, l.text);
+}
+
+void drawExitMenu(plat::Console& con) {
+    writeAt(con, 1, 1, 7, "x-day");
+    writeAt(con, 1, 2, 7, "i-nfo");
+    writeAt(con, 1, 3, 7, "a-us");
+    writeAt(con, 1, 1, 10, "x");
+    writeAt(con, 1, 2, 11, "i");
+    writeAt(con, 1, 3, 12, "a");
+    con.gotoXY(1, 4);
 }
 
 void runToolbox(plat::Pc& pc) {

@@ -19,6 +19,9 @@ struct ToolboxState {
 // The menu lines in their colours, written over what is on the screen (no clearing).
 void drawMenuLines(plat::Console& con, const Presence& found);
 
+// The exit menu's letters, written over what is on the screen; the cursor where the key is read.
+void drawExitMenu(plat::Console& con);
+
 // From the look-ups to the end: the program replaces itself by ziru.exe or ziru_h.exe, or
 // ends through ProgramExit.
 [[noreturn]] void runToolbox(plat::Pc& pc);

@@ -6,6 +6,12 @@
 
 namespace toolbox {
 
+namespace {
+
+constexpr int MESSAGE_COLOUR = 12;
+
+}  // namespace
+
 void writeAt(plat::Console& con, int col, int row, int colour, std::string_view text) {
     con.gotoXY(col, row);
     con.textColour(colour);
@@ -19,6 +25,7 @@ int readKeyEcho(plat::Console& con) {
 }
 
 void messageAndKey(plat::Console& con, std::string_view text) {
+    con.textColour(MESSAGE_COLOUR);
     con.print("\n ");
     con.print(text);
     con.print("\n Weiter mit beliebiger Taste.");

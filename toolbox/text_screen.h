@@ -15,7 +15,7 @@ void writeAt(plat::Console& con, int col, int row, int colour, std::string_view 
 // One key press, echoed when printable. An extended key gives 0; its scan code is read with it,
 // so it cannot count as a second key.
 int readKeyEcho(plat::Console& con);
-// The text on a new line of the screen as it stands, "Weiter mit beliebiger Taste." and a key.
+// The text in light red on a new line of the screen as it stands, "Weiter mit beliebiger Taste." and a key.
 void messageAndKey(plat::Console& con, std::string_view text);
 
 }  // namespace toolbox
