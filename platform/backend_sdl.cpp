@@ -13,6 +13,8 @@
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/png.h"
+#include "platform/window_icon.h"
 
 namespace plat {
 
@@ -46,6 +48,17 @@ int fittingScale(int width, int height) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return std::max(1, std::min(usable.w / width, usable.h / height));
+}
+
+// The clock's icon for the window frame and the task bar; without it the window is still usable.
+void setWindowIcon(SDL_Window* window) {
+    RgbaImage icon = readRgbaPng(windowIconPng());
+    if (icon.width == 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
 }
 
 class SdlBackend final : public Backend {
@@ -230,6 +243,7 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
         SDL_Quit();
         return nullptr;
     }
+    setWindowIcon(window);
     return std::make_unique<SdlBackend>(surface, clock, window, scale, options.presentLog, std::move(endProgram));
 }
 
