@@ -49,6 +49,25 @@ std::string userDataDirectory() {
     return home != nullptr && *home != '\0' ? std::string(home) + "/.local/share" : "";
 }
 
+// A string value of a desktop entry with its escapes (\s \n \t \r \\) undone.
+std::string desktopString(std::string_view v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != '\\' || i + 1 == v.size()) {
+            out += v[i];
+            continue;
+        }
+        switch (v[++i]) {
+        case 's': out += ' '; break;
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        default: out += v[i]; break;
+        }
+    }
+    return out;
+}
+
 bool sameDirectory(const std::string& a, const std::string& b) {
     std::error_code ec;
     const bool same = fs::equivalent(a, b, ec);
@@ -111,7 +130,7 @@ std::string desktopEntryFor(const std::string& directory) {
     const std::optional<std::vector<std::string>> lines = plat::readTextLines(path);
     if (!lines) return "";
     for (const std::string& line : *lines) {
-        if (line.rfind(PATH_KEY, 0) == 0 && sameDirectory(line.substr(PATH_KEY.size()), directory)) return path;
+        if (line.rfind(PATH_KEY, 0) == 0 && sameDirectory(desktopString(std::string_view(line).substr(PATH_KEY.size())), directory)) return path;
     }
     return "";
 }

@@ -177,6 +177,10 @@ TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
     EXPECT_EQ(desktopEntryFor(here), entry.string());
     write(here + "/");
     EXPECT_EQ(desktopEntryFor(here), entry.string()) << "the same directory written another way";
+    const fs::path odd = dir_.file("Uhr\\ mit\tTab");
+    fs::create_directory(odd);
+    std::ofstream(entry) << "[Desktop Entry]\nPath=" << dir_.path().string() << "/Uhr\\\\\\smit\\tTab\n";
+    EXPECT_EQ(desktopEntryFor(odd.string()), entry.string()) << "escapes of the value undone";
     write("/tmp");
     EXPECT_EQ(desktopEntryFor(here), "");
     fs::remove(entry);
