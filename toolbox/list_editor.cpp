@@ -2,6 +2,7 @@
 // back by one record through another pass, and the final question.
 #include "toolbox/list_editor.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/console.h"
@@ -28,6 +29,7 @@ constexpr const char* HELP_LINES =
 // 22 columns for the name, a gap, 42 for the values.
 constexpr const char* ENTRY_TEMPLATE = "======================       ==========================================";
 constexpr const char* ENTRY_CLEARED = ".......................................................";
+constexpr size_t MESSAGE_CHARS = 79;  // a refusal, over the one before it
 constexpr const char* ENTRY_QUESTION = " OK ? = [j], [Esc] oder zurück                                    ";
 
 // The counters of one run of the editor.
@@ -77,7 +79,8 @@ std::optional<std::string> enterRecord(plat::Console& con, ListMode mode) {
         if (key == 'j') {
             const std::string problem = typedRecordProblem(mode, typed);
             if (problem.empty()) return typed;
-            writeAt(con, 1, 11, 12, problem);
+            writeAt(con, 1, 11, 12, plat::cutChars(problem, MESSAGE_CHARS) +
+                                        std::string(MESSAGE_CHARS - std::min(plat::charCount(problem), MESSAGE_CHARS), ' '));
         }
         writeAt(con, 1, 9, 10, ENTRY_CLEARED);
     }
@@ -166,9 +169,10 @@ bool takeNewList(plat::Console& con) {
 
 }  // namespace
 
-bool writeBack(const std::string& fileName, const std::vector<std::string>& edited, std::string* error) {
+bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std::string>& edited,
+               std::string* error) {
     std::string text;
-    for (const std::string& l : edited) text += fixedLayoutLine(l) + "\n";
+    for (const std::string& l : edited) text += fixedLayoutLine(mode, l);
     return plat::writeTextFileAtomic(fileName, text, error);
 }
 
@@ -182,7 +186,7 @@ void editList(plat::Pc& pc, const std::string& fileName, ListMode mode) {
     if (!takeNewList(con)) return;
     const std::optional<std::vector<std::string>> edited = plat::readTextLines(EDITED_FILE);
     std::string error = "Die Datei " + std::string(EDITED_FILE) + " kann nicht gelesen werden.";
-    if (edited && writeBack(fileName, *edited, &error)) return;
+    if (edited && writeBack(fileName, mode, *edited, &error)) return;
     con.clear();
     messageAndKey(con, error + "\n Die alte Liste " + fileName + " ist unverändert.");
 }

@@ -23,6 +23,7 @@ void editList(plat::Pc& pc, const std::string& fileName, ListMode mode);
 
 // The list file from the lines of list.txt in the fixed column layout, through a temporary
 // file; false with *error set when it cannot be written (the old file is kept).
-bool writeBack(const std::string& fileName, const std::vector<std::string>& edited, std::string* error);
+bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std::string>& edited,
+               std::string* error);
 
 }  // namespace toolbox

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/textfile.h"
 #include "support/program_run.h"
 #include "toolbox/info_viewer.h"
+#include "toolbox/list_records.h"
 #include "toolbox/list_sort.h"
 #include "toolbox/pc_clock_setting.h"
 #include "toolbox/removal.h"
@@ -137,6 +139,52 @@ TEST(PcClockEntry, TypedDates) {
         } else {
             EXPECT_FALSE(d) << typed;
         }
+    }
+}
+
+TEST(ListRecords, LongAnniversaryNamesAreKeptWhole) {
+    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749"),
+              "Johann Wolfgang von Goethe       28          8         1749         \n");
+    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Vierundzwanzig Zeichen X 1 2 3"),
+              "Vierundzwanzig Zeichen X         1          2            3         \n");
+    // Within the 23 characters of the field, and in the place list, the layout as it stands.
+    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Goethe                 28 8 1749"),
+              "Goethe                          28          8         1749         \n");
+    EXPECT_EQ(fixedLayoutLine(ListMode::Places, "Ein sehr langer Ortsname -7.0 50.0 1 2"),
+              "Ein sehr langer Ortsnam          e       -7.0         50.0        1\n");
+}
+
+TEST(ListRecords, ATypedRecordMustReadBackAsTyped) {
+    struct Case {
+        ListMode mode;
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {ListMode::Places, "Neustadt               -8.14 49.35 1 2", true},
+        {ListMode::Places, "Genau neunzehn Zchn    -8.14 49.35 -1 -2", true},
+        {ListMode::Places, "Zwanzig Zeichen Name   -8.14 49.35 1 2", false},
+        {ListMode::Places, "Ein sehr langer Ortsname -7.0 50.0 1 2", false},
+        {ListMode::Places, "Neustadt               -8.14 49.35 1", false},
+        {ListMode::Places, "Neustadt               -8.14 49.35 1 2 3", false},
+        {ListMode::Places, "Neustadt               -8,14 49.35 1 2", false},
+        {ListMode::Places, "Neustadt               -8.14 49.35 1.5 2", false},
+        {ListMode::Places, "Neustadt               -8.14159265 49.35 1 2", false},  // longer than its field
+        {ListMode::Places, "", false},
+        {ListMode::Anniversaries, "Neujahr                1 1 2000", true},
+        {ListMode::Anniversaries, "Caesar                 15 3 -44", true},
+        {ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749", true},
+        {ListMode::Anniversaries, "Apollo 11              20 7 1969", false},
+        {ListMode::Anniversaries, "Neujahr                08 1 2000", false},
+        {ListMode::Anniversaries, "Neujahr                0x1 1 2000", false},
+        {ListMode::Anniversaries, "Neujahr                1 1", false},
+        {ListMode::Anniversaries, "Neujahr                1 1 2000 9", false},
+        {ListMode::Anniversaries, "Neujahr 1 1 2000", false},  // the values in the name field
+    };
+    for (const Case& c : cases) {
+        const std::string problem = typedRecordProblem(c.mode, c.typed);
+        EXPECT_EQ(problem.empty(), c.accepted) << c.typed << ": " << problem;
+        EXPECT_LE(plat::charCount(problem), 79u) << problem;
     }
 }
 
