@@ -15,7 +15,7 @@ SkyBodies skyBodiesOf(const ClockState& st, const ModuleProfile& prof) {
     b.moonElongation = DEG_PER_HOUR * (b.now.moon.ra - b.now.sun.ra);
     b.sunDialAngle = SUN_ANGLE_BASE - DEG_PER_HOUR * (st.clockTime + st.civil.lmtShift);
     b.moonDialAngle = b.sunDialAngle + b.moonElongation;
-    const DialPoint c{static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+    const DialPoint c = dialCentre(st);
     b.sunPoint = pointOnDial(c, b.sunDialAngle, static_cast<int>(b.now.sunAltitude.gauge));
     b.moonPoint = pointOnDial(c, b.moonDialAngle, static_cast<int>(b.now.moonAltitude.gauge));
     return b;

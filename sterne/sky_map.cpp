@@ -42,7 +42,7 @@ double skyBaseAngle(int16_t dayOfYear, float localMeanTime) {
 }
 
 SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
-    return {{static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)},
+    return {dialCentre(st),
             st.sinPhi,
             st.cosPhi,
             st.precessionOffset,

@@ -20,10 +20,10 @@ constexpr int16_t SUN_HIGH_ABOVE = 3, MOON_HIGH_ABOVE = 0;
 // Both discs are drawn below the horizon too: the Earth disc covers them there.
 void drawBodies(plat::Surface& s, const SkyBodies& b, int16_t zodiacMode) {
     const int radius = zodiacMode == STARS_ZODIAC_VIEW ? ZODIAC_VIEW_DISC : STAR_VIEW_DISC;
-    drawDisc(s, radius, b.sunPoint, SUN_FILL,
-             b.now.sunAltitude.altitude > SUN_HIGH_ABOVE ? HIGH_OUTLINE : LOW_SUN_OUTLINE);
-    drawDisc(s, radius, b.moonPoint, MOON_FILL,
-             b.now.moonAltitude.altitude > MOON_HIGH_ABOVE ? HIGH_OUTLINE : LOW_MOON_OUTLINE);
+    disc(s, b.sunPoint, radius, SUN_FILL,
+         b.now.sunAltitude.altitude > SUN_HIGH_ABOVE ? HIGH_OUTLINE : LOW_SUN_OUTLINE);
+    disc(s, b.moonPoint, radius, MOON_FILL,
+         b.now.moonAltitude.altitude > MOON_HIGH_ABOVE ? HIGH_OUTLINE : LOW_MOON_OUTLINE);
 }
 
 }  // namespace

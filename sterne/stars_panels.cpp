@@ -1,4 +1,4 @@
-// Sky and notes, discs, moon bar, frame and bottom line, seconds of the Stars dial.
+// Sky and notes, moon bar, frame and bottom line, seconds of the Stars dial.
 #include "sterne/stars_panels.h"
 
 #include <string>
@@ -58,13 +58,6 @@ void drawPolarNotes(plat::Surface& s, int16_t sunFlag, int16_t twilightFlag, int
     }
     if (moonFlag == BELOW_ALL_DAY) s.text(NOTE_X, MOON_NOTE_Y, "kein Mond");
     if (moonFlag == ABOVE_ALL_DAY) s.text(NOTE_X, MOON_NOTE_Y, "Mond immer");
-}
-
-void drawDisc(plat::Surface& s, int radius, DialPoint at, int fillColour, int outlineColour) {
-    s.setColour(outlineColour);
-    s.setFillStyle(plat::FillPattern::Solid, fillColour);
-    s.fillEllipse(at.x, at.y, radius, radius);
-    s.setColour(0);
 }
 
 float moonBarMarkerX(const ClockState& st, double moonElongation) {

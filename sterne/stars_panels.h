@@ -1,5 +1,5 @@
 // The parts of the Stars dial around the sky map: the blue sky with the all-day notes, the
-// Sun and Moon discs, the moon-phase bar, the frame with the bottom line and the view title,
+// moon-phase bar, the frame with the bottom line and the view title,
 // and the seconds with the "[m]" hint.
 #pragma once
 
@@ -18,9 +18,6 @@ namespace ziru {
 // "keine Sonne" or "immer Sonne", then "dauernd dunkel", "Dämmerlicht" or "immer hell", then
 // "kein Mond" or "Mond immer". A flag of EVENTS_FOUND writes nothing.
 void drawPolarNotes(plat::Surface& s, int16_t sunFlag, int16_t twilightFlag, int16_t moonFlag);
-
-// A body disc: the outline colour, solid fill, the radius; leaves colour 0 current.
-void drawDisc(plat::Surface& s, int radius, DialPoint at, int fillColour, int outlineColour);
 
 // The phase marker under the row of five moons: cx - 54 just after new Moon, cx at full Moon,
 // cx + 54 before the next new Moon. moonElongation in degrees.
