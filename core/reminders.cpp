@@ -226,7 +226,7 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
         setTimer(st, rec);
     } else {
         st.timerFileFailed = 1;
-        con.print("\n\n" + error + TIMER_NOT_STORED);
+        con.printWrapped("\n\n" + error + TIMER_NOT_STORED);
         con.getWholeKey();
     }
 }
