@@ -70,6 +70,14 @@ int truncateCoordinate(double v) {
     return static_cast<int>(v + (v >= 0.0 ? TRUNCATION_NUDGE : -TRUNCATION_NUDGE));
 }
 
+// An angle in whole degrees, truncated toward zero. An angle far beyond any turn (a longitude
+// of 1e10 puts it there) first loses whole turns, so that it and its differences fit an int;
+// angles of normal use convert as they are, so that their sines stay the same.
+int wholeDegrees(double deg) {
+    constexpr double TURNS_KEPT_UP_TO = 1e6;  // degrees
+    return static_cast<int>(std::fabs(deg) < TURNS_KEPT_UP_TO ? deg : std::fmod(deg, 360.0));
+}
+
 int positiveRemainder(int a, int m) {
     const int r = a % m;
     return r < 0 ? r + m : r;
@@ -158,8 +166,8 @@ void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour) {
 void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDeg, double endDeg,
                 int firstRadius, int lastRadius, int colour, int step) {
     if (flag <= 1) return;
-    const int start = static_cast<int>(startDeg);
-    const int end = static_cast<int>(endDeg);
+    const int start = wholeDegrees(startDeg);
+    const int end = wholeDegrees(endDeg);
     if (step > CLOSED_BAND_STEP) {
         s.setColour(colour);
         for (int r = firstRadius; r <= lastRadius; r += step) {
@@ -233,7 +241,7 @@ void moonArc(plat::Surface& s, DialPoint centre, int16_t flag, double culminatio
              double setDeg, double riseDeg, int radius) {
     if (flag <= 1) return;
     s.setColour(MOON_ARC_COLOUR);
-    s.arc(centre.x, centre.y, static_cast<int>(setDeg), static_cast<int>(riseDeg), radius);
+    s.arc(centre.x, centre.y, wholeDegrees(setDeg), wholeDegrees(riseDeg), radius);
     const DialPoint m = pointOnDial(centre, culminationDeg, radius);
     useStrokedFont(s, MOON_LETTER_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setColour(MOON_LETTER_COLOUR);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "platform/textfile.h"
+#include "support/time_bound.h"
 #include "temp_dir.h"
 
 namespace {
@@ -156,24 +157,6 @@ TEST(WriteTextFile, Cp437ThatLooksLikeUtf8ReadsBackAsWritten) {
     EXPECT_FALSE(plat::readsAsUtf8("plain ASCII"));
 }
 
-// Runs f in a child process; true when it ends within the bound (the child is killed otherwise).
-template <typename F>
-bool endsWithin(int seconds, F f) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        f();
-        _exit(0);
-    }
-    for (int i = 0; i < seconds * 100; ++i) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        usleep(10'000);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return false;
-}
-
 TEST(ReadTextLines, SpecialFilesAreRefusedAtOnce) {
     TempDir dir;
     const std::string fifo = dir.file("ziru.jub");
@@ -181,7 +164,7 @@ TEST(ReadTextLines, SpecialFilesAreRefusedAtOnce) {
     const std::string zero = dir.file("ziru.ort");
     std::filesystem::create_symlink("/dev/zero", zero);
     for (const std::string& path : {fifo, zero, std::string("/dev/null")}) {
-        EXPECT_TRUE(endsWithin(10, [&] {
+        EXPECT_TRUE(testbound::endsWithin(10, [&] {
             if (plat::readTextLines(path)) _exit(1);
         })) << path;
     }
