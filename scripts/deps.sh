@@ -9,6 +9,7 @@ packages=(
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
   python3-ephem                             # reference values for the astronomy tests
   xvfb xauth xdotool                        # the window test under a virtual display
+  clang libclang-rt-14-dev                  # libFuzzer for the fuzz build (scripts/fuzz.sh)
 )
 
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
