@@ -10,7 +10,6 @@ namespace ziru {
 namespace {
 
 constexpr int16_t FIRST_ZONE_TIME_YEAR = 1893;   // before: local mean time (longitude, zone 0)
-constexpr int16_t FIRST_ZONE_LABEL_YEAR = 1919;  // before: the label "Ortszeit"
 constexpr int16_t SUNDAY_INDEX = 5;
 
 // Days since 1 March of the most recent Sunday must lie strictly between these:
@@ -67,11 +66,11 @@ float clockFromPc(int16_t hours, int16_t minutes, int16_t seconds, const CivilTi
 }
 
 float localMeanTimeOf(float civilTime, const CivilTime& ct) {
-    return static_cast<float>(civilTime - ct.zoneOffset - ct.longitude / 15.0);
+    return civilTime - static_cast<float>(ct.zoneOffset) - ct.longitude / 15.0f;
 }
 
 std::string zoneLabel(const CalendarDate& d, int16_t zoneOffset) {
-    if (d.year < FIRST_ZONE_LABEL_YEAR) return "Ortszeit";
+    if (!hasTimeZones(d)) return "Ortszeit";
     return zoneOffset < 0 ? "UTC-" : "UTC+";
 }
 

@@ -5,19 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/place.h"
 #include "core/time_angle.h"
 
 namespace ziru {
 
-// A place: longitude in degrees west positive, latitude north positive, zones in whole hours
-// east of UT in January and in June.
-struct Place {
-    std::string name;
-    float longitude;
-    float latitude;
-    int16_t zoneJanuary;
-    int16_t zoneJune;
-};
 
 struct CivilTime {
     int16_t summerShift;     // hours of summer time in force on the date
@@ -44,6 +36,10 @@ float clockFromPc(int16_t hours, int16_t minutes, int16_t seconds, const CivilTi
 
 // Local mean time of a civil time, hours.
 float localMeanTimeOf(float civilTime, const CivilTime& ct);
+
+// From 1919 on a place has time zones: the dialogs ask for them and the clock shows UTC+/-.
+constexpr int16_t FIRST_ZONE_YEAR = 1919;
+constexpr bool hasTimeZones(const CalendarDate& d) { return d.year >= FIRST_ZONE_YEAR; }
 
 // "Ortszeit" before 1919, otherwise "UTC+" (zoneOffset >= 0) or "UTC-".
 std::string zoneLabel(const CalendarDate& d, int16_t zoneOffset);

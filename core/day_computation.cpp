@@ -27,7 +27,7 @@ void resetSwitches(ClockState& st, const ModuleProfile& prof) {
     st.memoryViewed = 0;
     st.dayShifted = 0;
     st.ownDateShown = 0;
-    st.zodiacMode = prof.startZodiacMode;
+    st.zodiacMode = prof.frame.startZodiacMode;
     st.twilightDepth = 6.5f;
     st.twilightLabel = "Tagesanbruch";
 }
@@ -35,8 +35,8 @@ void resetSwitches(ClockState& st, const ModuleProfile& prof) {
 void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int maxY) {
     st.screenMaxX = static_cast<float>(maxX);
     st.screenMaxY = static_cast<float>(maxY);
-    st.dialCentreX = st.screenMaxX * prof.centreXFactor + prof.centreXOffset;
-    st.dialCentreY = st.screenMaxY * prof.centreYFactor + prof.centreYOffset;
+    st.dialCentreX = st.screenMaxX * prof.dial.centre.xFactor + prof.dial.centre.xOffset;
+    st.dialCentreY = st.screenMaxY * prof.dial.centre.yFactor + prof.dial.centre.yOffset;
 }
 
 CalendarDate stepDays(const CalendarDate& d, int days) {
@@ -70,23 +70,22 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
 
     st.sinPhi = sinDeg(st.place.latitude);
     st.cosPhi = cosDeg(st.place.latitude);
-    st.mjd0 = mjd - st.civil.zoneOffset / 24.0;
     st.events = dailyEventSearch({st.displayDate, st.civil.zoneOffset, st.civil.longitude,
                                   st.sinPhi, st.cosPhi, st.twilightDepth, st.localMeanTime});
 
-    st.localMeanTime = st.clockTime - st.civil.zoneOffset - st.civil.longitude / 15.0f;
+    st.localMeanTime = localMeanTimeOf(st.clockTime, st.civil);
 
     st.derived = deriveDayValues(st.events, st.displayDate, st.civil.lmtShift);
     st.sunRegion = zodiacRegion(static_cast<float>(st.derived.sunRaLast), st.zodiacMode,
-                                st.precessionOffset, *prof.zodiac);
+                                st.precessionOffset, prof.dial.zodiac);
     st.moonRegion = zodiacRegion(static_cast<float>(st.derived.moonRaLast), st.zodiacMode,
-                                 st.precessionOffset, *prof.zodiac);
+                                 st.precessionOffset, prof.dial.zodiac);
 
     // The Sun at its highest: hour angle 0, declination at local mean noon.
     const double noonMjd = mjdFromDate(st.displayDate, 12.0);
     const Equatorial sunAtNoon = sunPosition(julianCenturies(noonMjd));
     st.noonSunAltitude =
-        altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi, prof.gauge).altitude;
+        altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi, prof.dial.gauge).altitude;
 }
 
 void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now) {
@@ -105,11 +104,11 @@ void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now
         st.dayShifted = 1;
     }
     normaliseDisplayDate(st);
-    if (prof.minuteFromClockTime || st.fixedTimeMode == 1)
+    if (prof.frame.minuteFromClockTime || st.fixedTimeMode == 1)
         st.currentMinute = static_cast<int16_t>(frac(st.clockTime + HALF_SECOND_HOURS) * 60.0);
     else
         st.currentMinute = now.minute;
-    st.localMeanTime = st.clockTime - st.civil.zoneOffset - st.civil.longitude / 15.0f;
+    st.localMeanTime = localMeanTimeOf(st.clockTime, st.civil);
     st.currentHour = static_cast<int16_t>(std::floor(st.clockTime));
 }
 

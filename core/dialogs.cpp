@@ -5,16 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/scan.h"
 #include "core/time_angle.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "platform/scan.h"
 
 namespace ziru {
 
 namespace {
 
-constexpr int16_t FIRST_ZONE_YEAR = 1919;  // from this year on a place has time zones
 constexpr double HOURS_PER_DAY = 24.0;
 // Minutes are divided by 59.5, not 60: the hour then lies a little above the typed minute, so
 // the dial's truncation to whole minutes shows the minute typed.
@@ -98,11 +97,11 @@ void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
         con.print(std::string(DATE_RULE_WIDTH, '_') + "\n");
         con.print(DATE_CURRENT + dateText(d.day, d.month, d.year));
         con.print(DATE_PROMPT);
-        scanDate(con.readLine(NUMBER_INPUT_CHARS), d.day, d.month, d.year);
+        plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), d.day, d.month, d.year);
     } while (std::abs(d.year) > MAX_ENTRY_YEAR);
     st.pendingDateEntry = 0;
-    if (prof.dateZoneNote) {
-        con.print(d.year >= FIRST_ZONE_YEAR ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
+    if (prof.dialogs.dateZoneNote) {
+        con.print(hasTimeZones(d) ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
         con.getWholeKey();
     }
 }
@@ -121,16 +120,16 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
 
         con.gotoXY(1, PLACE_FORM_ROW);
         con.print(PLACE_NAME_PROMPT);
-        LineScanner(con.readLine(TYPED_NAME_CHARS)).word(typed.name, TYPED_NAME_CHARS);
-        con.print(prof.longitudePrompt);
-        LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
-        con.print(prof.latitudePrompt);
-        LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
-        if (st.displayDate.year >= FIRST_ZONE_YEAR) {
+        plat::LineScanner(con.readLine(TYPED_NAME_CHARS)).word(typed.name, TYPED_NAME_CHARS);
+        con.print(prof.dialogs.longitudePrompt);
+        plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
+        con.print(prof.dialogs.latitudePrompt);
+        plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
+        if (hasTimeZones(st.displayDate)) {
             con.print(ZONE_JANUARY_PROMPT);
-            LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJanuary);
+            plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJanuary);
             con.print(ZONE_JUNE_PROMPT);
-            LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
+            plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
         }
         if (std::trunc(std::fabs(typed.longitude)) <= MAX_LONGITUDE &&
             std::trunc(std::fabs(typed.latitude)) <= MAX_LATITUDE) {
@@ -150,7 +149,7 @@ void timeOfDayDialog(ClockState& st, plat::Pc& pc) {
     con.print(TIME_PROMPT);
     int16_t hour = st.currentHour;
     int16_t minute = 0;
-    LineScanner in(con.readLine(NUMBER_INPUT_CHARS));
+    plat::LineScanner in(con.readLine(NUMBER_INPUT_CHARS));
     in.decimal(hour) && in.anyChar() && in.decimal(minute);
     // At most about 1400 turns for the extremes of the 16-bit fields.
     auto t = static_cast<float>(hour + minute / MINUTES_PER_HOUR_TYPED);
@@ -168,7 +167,7 @@ std::optional<CalendarDate> steppedDate(const CalendarDate& from, int64_t days) 
 }
 
 DayStepOutcome dayStepDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof, bool forward) {
-    const DayStepPrompt& p = forward ? prof.plusPrompt : prof.minusPrompt;
+    const DayStepPrompt& p = forward ? prof.dialogs.plusPrompt : prof.dialogs.minusPrompt;
     plat::Surface& s = pc.surface();
     s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, DAY_STEP_FONT_SIZE);
@@ -179,7 +178,7 @@ DayStepOutcome dayStepDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& 
 
     plat::Console& con = pc.console();
     con.gotoXY(p.cursorColumn, p.cursorRow);
-    LineScanner(con.readLine(NUMBER_INPUT_CHARS)).decimal(st.dayStep);
+    plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).decimal(st.dayStep);
     if (st.dayStep > MAX_DAY_STEP) return DayStepOutcome::Restart;
     const int64_t days = forward ? int64_t{st.dayStep} : -int64_t{st.dayStep};
     const std::optional<CalendarDate> date = steppedDate(st.displayDate, days);
@@ -196,15 +195,15 @@ void periodDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     con.print(PERIOD_START + dateText(from.day, from.month, from.year));
     con.print(PERIOD_PROMPT);
     CalendarDate other = from;
-    scanDate(con.readLine(NUMBER_INPUT_CHARS), other.day, other.month, other.year);
+    plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), other.day, other.month, other.year);
 
     // Counted from the day number of the date shown as the start, so whole days.
     const double days = std::fabs(mjdFromDate(other, 0.0) - mjdFromDate(from, 0.0));
     con.print(PERIOD_RULE);
     con.print(formatted("\n\t    Tage            :   %.0f", days));
-    if (prof.periodExtras) con.print(formatted("\n\t    Wochen          :   %.2f", days / DAYS_PER_WEEK));
+    if (prof.dialogs.periodExtras) con.print(formatted("\n\t    Wochen          :   %.2f", days / DAYS_PER_WEEK));
     con.print(formatted("\n\t    tropische Jahre :   %.2f", days / TROPICAL_YEAR_DAYS));
-    if (prof.periodExtras) con.print(PERIOD_APROPOS);
+    if (prof.dialogs.periodExtras) con.print(PERIOD_APROPOS);
     con.getWholeKey();
 }
 

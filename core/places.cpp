@@ -8,9 +8,9 @@
 #include <span>
 #include <system_error>
 
-#include "core/scan.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "platform/scan.h"
 #include "platform/textfile.h"
 
 namespace ziru {
@@ -43,7 +43,7 @@ constexpr int WELCOME_DEPTH = 1;
 struct WelcomeBox {
     plat::Rect bar;
     int firstY;
-    std::array<const char*, 3> lines;
+    std::array<std::string_view, 3> lines;
 };
 constexpr WelcomeBox WELCOME_BEFORE{
     {40, 230, 600, 300},
@@ -62,42 +62,21 @@ constexpr WelcomeBox WELCOME_AFTER{
 constexpr int MESSAGE_COLOUR = 12;
 constexpr int FIRST_RUN_FAILED = 1;  // exit status when the home place cannot be stored
 
-bool isCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isBlankLine(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), isCSpace);
-}
-
-// A value line of ziru.dat: "decimal conversion", 0 when nothing converts.
-float settingsFloat(const std::string& line) {
-    float value = 0.0f;
-    LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).real(value);
-    return value;
-}
-
-int16_t settingsInt(const std::string& line) {
-    int16_t value = 0;
-    LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).decimal(value);
-    return value;
-}
-
 std::string workingDirectory() {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::current_path(ec);
     return ec ? std::string("?") : dir.string();
 }
 
-void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const char* const> moreLines) {
+void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const std::string_view> moreLines) {
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, WELCOME_FONT_SIZE);
     s.setColour(WELCOME_COLOUR);
     s.setFillStyle(plat::FillPattern::Solid, 0);
     s.bar3d(box.bar.left, box.bar.top, box.bar.right, box.bar.bottom, WELCOME_DEPTH, true);
     int y = box.firstY;
-    for (const auto lines : {std::span<const char* const>(box.lines), moreLines}) {
-        for (const char* line : lines) {
+    for (const auto lines : {std::span<const std::string_view>(box.lines), moreLines}) {
+        for (std::string_view line : lines) {
             s.text(WELCOME_X, y, line);
             y += WELCOME_LINE_STEP;
         }
@@ -105,51 +84,6 @@ void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const cha
 }
 
 }  // namespace
-
-std::optional<PlaceEntry> parsePlaceLine(std::string_view line) {
-    if (isBlankLine(line)) return std::nullopt;
-    PlaceEntry e;
-    e.name = plat::cutChars(line, PLACE_NAME_CHARS);
-    const std::string rest = plat::cutChars(line.substr(e.name.size()), PLACE_REST_CHARS);
-    LineScanner in(rest);
-    in.real(e.longitude) && in.anyChar() && in.real(e.latitude) && in.anyChar() && in.decimal(e.zoneJanuary) &&
-        in.anyChar() && in.decimal(e.zoneJune);
-    return e;
-}
-
-std::vector<PlaceEntry> parsePlaceList(const std::vector<std::string>& lines) {
-    std::vector<PlaceEntry> entries;
-    for (const std::string& line : lines) {
-        if (auto e = parsePlaceLine(line)) entries.push_back(std::move(*e));
-    }
-    return entries;
-}
-
-std::optional<std::vector<PlaceEntry>> readPlaceList(const std::string& path) {
-    const auto lines = plat::readTextLines(path);
-    if (!lines) return std::nullopt;
-    return parsePlaceList(*lines);
-}
-
-void applySettingsLines(const std::vector<std::string>& lines, Place& place) {
-    size_t end = lines.size();
-    while (end > 0 && isBlankLine(lines[end - 1])) --end;
-    for (size_t i = 0; i < end;) {
-        place.name = plat::cutChars(lines[i++], SETTINGS_NAME_CHARS);
-        if (i < end) place.longitude = settingsFloat(lines[i++]);
-        if (i < end) place.latitude = settingsFloat(lines[i++]);
-        if (i < end) place.zoneJanuary = settingsInt(lines[i++]);
-        if (i < end) place.zoneJune = settingsInt(lines[i++]);
-    }
-}
-
-std::string settingsText(const std::string& name, float longitude, float latitude, int16_t zoneJanuary,
-                         int16_t zoneJune) {
-    char values[128];
-    std::snprintf(values, sizeof values, "%f\n%f\n%i\n%i\n", static_cast<double>(longitude),
-                  static_cast<double>(latitude), zoneJanuary, zoneJune);
-    return name + "\n" + values;
-}
 
 bool readSettings(ClockState& st) {
     const auto lines = plat::readTextLines(SETTINGS_FILE);
@@ -159,8 +93,8 @@ bool readSettings(ClockState& st) {
 }
 
 bool writeSettings(const ClockState& st, plat::Pc& pc) {
-    const std::string text =
-        settingsText(st.place.name, st.place.longitude, st.place.latitude, st.listZoneJanuary, st.listZoneJune);
+    const std::string text = settingsText(
+        {st.place.name, st.place.longitude, st.place.latitude, st.listZoneJanuary, st.listZoneJune});
     std::string error;
     if (plat::writeTextFileAtomic(SETTINGS_FILE, text, &error)) return true;
 
@@ -206,7 +140,7 @@ void drawPlacePage(plat::Surface& s, const std::vector<PlaceEntry>& entries, int
 
 int32_t parseSelection(std::string_view typed) {
     int32_t selection = 0;
-    LineScanner(typed).integer(selection);
+    plat::LineScanner(typed).integer(selection);
     return selection;
 }
 
@@ -250,7 +184,7 @@ void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part) {
     if (part == 1) {
         drawWelcomeBox(pc.surface(), WELCOME_BEFORE, {});
     } else {
-        drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.firstRunLines);
+        drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.dialogs.firstRunLines);
     }
 }
 

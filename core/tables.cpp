@@ -82,7 +82,7 @@ constexpr ColumnLayout SIGNS_LAYOUT = {
     "\nDATUM         Tag  >  ===SONNE====  > Nacht    Zeichen           MOND        ", signColumns};
 
 const ColumnLayout& layoutOf(const ModuleProfile& prof) {
-    return prof.tableSigns ? SIGNS_LAYOUT : DAY_LENGTH_LAYOUT;
+    return prof.tables.signs ? SIGNS_LAYOUT : DAY_LENGTH_LAYOUT;
 }
 
 constexpr const char* TITLE_UNDERLINE =
@@ -150,7 +150,7 @@ EventDisplay eventDisplayForm(const DayEvents& ev, const DerivedDayValues& dv) {
 
 DayLength dayLength(const DayEvents& ev) {
     float hours = HOURS_PER_DAY;
-    if (ev.sunFlag == EVENTS_FOUND) {
+    if (crossingFound(ev.sunFlag)) {
         hours = ev.sunSet - ev.sunRise;
         if (hours < 0.0f) hours += HOURS_PER_DAY;
     } else if (ev.sunFlag == BELOW_ALL_DAY) {
@@ -164,7 +164,7 @@ std::string tableMenuText(const ClockState& st, const ModuleProfile& prof) {
     text += "\n\n\nOrt :\t " + st.place.name;
     text += printfText("\nZeit:\t ab %02i.%02i.%i", st.displayDate.day, st.displayDate.month, st.displayDate.year);
     text += "\n\n\n\nWählen Sie\n\n";
-    for (const char* option : prof.tableOptions) text += option;
+    for (std::string_view option : prof.tables.options) text += option;
     return text;
 }
 

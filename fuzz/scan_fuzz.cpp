@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/scan.h"
+#include "platform/scan.h"
 #include "fuzz_check.h"
 #include "platform/textfile.h"
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = fuzz::bytesOf(data, size);
     const size_t program = std::min(input.size(), MAX_CONVERSIONS);
     const std::string line = plat::fromCp437(input.substr(program));  // a typed line is CP437 text
-    ziru::LineScanner in(line);
+    plat::LineScanner in(line);
     bool failed = false;
     int stored = 0;
     for (size_t k = 0; k < program; ++k) {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/altitude.h"
+#include "core/bodies_now.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
-#include "platform/pc.h"
 #include "platform/surface.h"
+#include "zeiten/dial_routines.h"
 #include "zeiten/event_panel.h"
 #include "zeiten/hotkey_screen.h"
 #include "zeiten/info_blocks.h"
@@ -25,7 +25,7 @@ constexpr double DEG_PER_HOUR = 15.0;
 constexpr double TIME_ANGLE_BASE = 630.0;
 constexpr double HAND_ANGLE_BASE = 990.0;
 
-constexpr int DIAL_RADIUS = 171;
+constexpr int DIAL_RADIUS = TIMES_DIAL_RADIUS;
 constexpr int SUN_LABEL_RADIUS = 106, MOON_LABEL_RADIUS = 97;
 constexpr int MOON_GAUGE_INSET = 8;
 constexpr int BAND_INNER = 45, BAND_OUTER = 169, BAND_STEP = 1;
@@ -58,9 +58,6 @@ constexpr int FIGURE_SIZE = 9, FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
 // line and beyond the window and smear from second to second).
 constexpr int FIGURE_DX = 0, FIGURE_DY = WINDOW_DY - 1;
 
-double timeAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-
 FloatPoint asFloat(DialPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
 void drawBackground(plat::Surface& s) {
@@ -81,23 +78,6 @@ void drawBodies(plat::Surface& s, const TimesNow& now) {
         disc(s, {static_cast<int>(now.moonPoint.x), static_cast<int>(now.moonPoint.y)},
              up ? MOON_FILL : LOW_MOON_FILL, up ? MOON_OUTLINE : LOW_MOON_OUTLINE);
     }
-}
-
-void drawDialDisc(plat::Surface& s, DialPoint c) {
-    s.setColour(DIAL_OUTLINE);
-    s.setFillStyle(plat::FillPattern::Solid, DIAL_FILL);
-    s.fillEllipse(c.x, c.y, DIAL_RADIUS, DIAL_RADIUS);
-}
-
-// Daylight from sunset counterclockwise through the top to sunrise; night from the beginning
-// of twilight counterclockwise through the bottom to its end. Twilight stays dark grey.
-void drawSectors(plat::Surface& s, DialPoint c, const ClockState& st) {
-    const DayEvents& ev = st.events;
-    const float lmt = st.civil.lmtShift;
-    sectorBand(s, c, ev.sunFlag, timeAngle(ev.sunSet, lmt), timeAngle(ev.sunRise, lmt), BAND_INNER,
-               BAND_OUTER, DAY_COLOUR, BAND_STEP);
-    sectorBand(s, c, ev.twilightFlag, timeAngle(ev.twilightBegin, lmt),
-               timeAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
 }
 
 void drawLeftPanelBase(plat::Surface& s) {
@@ -121,8 +101,20 @@ void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
 
 }  // namespace
 
-DialPoint dialCentre(const ClockState& st) {
-    return {static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+double timeAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+
+void drawDialDisc(plat::Surface& s, DialPoint c) {
+    s.setColour(DIAL_OUTLINE);
+    s.setFillStyle(plat::FillPattern::Solid, DIAL_FILL);
+    s.fillEllipse(c.x, c.y, DIAL_RADIUS, DIAL_RADIUS);
+}
+
+void drawSectors(plat::Surface& s, DialPoint c, const DayEvents& ev, float lmt) {
+    sectorBand(s, c, ev.sunFlag, timeAngle(ev.sunSet, lmt), timeAngle(ev.sunRise, lmt), BAND_INNER,
+               BAND_OUTER, DAY_COLOUR, BAND_STEP);
+    sectorBand(s, c, ev.twilightFlag, timeAngle(ev.twilightBegin, lmt),
+               timeAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
 }
 
 TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
@@ -133,31 +125,20 @@ TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
     d.perigeeOffset = static_cast<int16_t>(std::abs(static_cast<int>(d.perigeeSwing)));
     d.distanceGlyph = d.perigeeSwing >= 0.0f ? ")" : "(";
     d.chinese = chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
-                            prof.chineseOffset);
+                            prof.dial.chineseOffset);
     return d;
 }
 
-TimesNow currentPositions(ClockState& st, const ModuleProfile& prof) {
-    // The displayed date at local mean time taken as UT, sidereal time at longitude 0: that is
-    // the place's local sidereal time.
-    const double mjdNow = mjdFromDate(st.displayDate, st.localMeanTime);
-    const double T = julianCenturies(mjdNow);
-    const double lst = localSiderealTime(mjdNow, 0.0);
-    const Equatorial sun = sunPosition(T);
-    const Equatorial moon = moonPosition(T);
-    const AltitudeResult sunAlt =
-        altitudeFromHourAngle(DEG_PER_HOUR * (lst - sun.ra), sun.dec, st.sinPhi, st.cosPhi, prof.gauge);
-    const AltitudeResult moonAlt = altitudeFromHourAngle(DEG_PER_HOUR * (lst - moon.ra), moon.dec,
-                                                         st.sinPhi, st.cosPhi, prof.gauge);
-    st.sunRegion = zodiacRegion(static_cast<float>(sun.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
-    st.moonRegion = zodiacRegion(static_cast<float>(moon.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
-
+TimesNow currentPositions(const ClockState& st, const ModuleProfile& prof) {
+    const BodiesNow b = bodiesNow(st, prof);
     TimesNow n;
-    n.sunAltitude = sunAlt.altitude;
-    n.sunGauge = sunAlt.gauge;
-    n.moonAltitude = moonAlt.altitude;
-    n.moonGauge = moonAlt.gauge;
-    n.moonLag = DEG_PER_HOUR * (moon.ra - sun.ra);
+    n.sunAltitude = b.sunAltitude.altitude;
+    n.sunGauge = b.sunAltitude.gauge;
+    n.moonAltitude = b.moonAltitude.altitude;
+    n.moonGauge = b.moonAltitude.gauge;
+    n.moonLag = DEG_PER_HOUR * (b.moon.ra - b.sun.ra);
+    n.sunRegion = b.sunRegion;
+    n.moonRegion = b.moonRegion;
     n.sunHandAngle = handAngle(st.clockTime, st.civil.lmtShift);
     const DialPoint c = dialCentre(st);
     const double moonAngle = n.sunHandAngle + n.moonLag;
@@ -168,34 +149,34 @@ TimesNow currentPositions(ClockState& st, const ModuleProfile& prof) {
     return n;
 }
 
-void TimesDial::dayValues(ClockState& st) { day_ = timesDayValues(st, prof_); }
+void TimesDial::dayValues(const ClockState& st) { day_ = timesDayValues(st, profile()); }
 
-void TimesDial::drawTimesDial(ClockState& st, plat::Surface& s) {
+void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     const DialPoint c = dialCentre(st);
     const float lmt = st.civil.lmtShift;
-    now_ = currentPositions(st, prof_);
+    now_ = currentPositions(st, profile());
 
     drawBackground(s);
     drawBodies(s, now_);
     drawDialDisc(s, c);
-    drawSectors(s, c, st);
+    drawSectors(s, c, st.events, lmt);
     wedgeHand(s, c, now_.sunHandAngle, DIAL_RADIUS);
     moonArc(s, c, st.events.moonFlag, timeAngle(st.derived.moonCulmination, lmt),
             handAngle(st.events.moonSet, lmt), handAngle(st.events.moonRise, lmt), MOON_ARC_RADIUS);
     hourRing(s, c, lmt);
     drawLeftPanelBase(s);
-    zodiacNamesAtBodies(s, st.sunRegion, st.moonRegion, now_.sunLabelPoint, now_.moonLabelPoint);
+    zodiacNamesAtBodies(s, now_.sunRegion, now_.moonRegion, now_.sunLabelPoint, now_.moonLabelPoint);
 
     panel_ = PanelState{};
     drawEventList(s, st, c, panel_);
     drawMoonBlock(s, now_, day_);
     drawDateHeader(s, st);
     drawFrameAndBottomLine(s, st, now_);
-    drawSignBlock(s, st, day_, prof_);
+    drawSignBlock(s, st, now_, day_, profile());
     drawMemoryLabel(s, st, c);
 }
 
-void TimesDial::drawSecondsBackground(const ClockState& st, plat::Surface& s) const {
+void TimesDial::secondsBackground(const ClockState& st, plat::Surface& s) {
     const DialPoint c = dialCentre(st);
     s.setColour(SEGMENT_BORDER);
     s.circle(c.x, c.y, SECONDS_DISC_RADIUS);
@@ -208,26 +189,16 @@ void TimesDial::drawSecondsBackground(const ClockState& st, plat::Surface& s) co
     s.fillEllipse(c.x, c.y + WINDOW_DY, WINDOW_RX, WINDOW_RY);
 }
 
-void TimesDial::drawSecondsFigure(const ClockState& st, plat::Surface& s) const {
+void TimesDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) {
     const DialPoint c = dialCentre(st);
-    const std::string figure = std::to_string(st.shownSecond);
+    const std::string figure = std::to_string(second);
     useStrokedFont(s, FIGURE_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     textInColour(s, c.x + FIGURE_DX, c.y + FIGURE_DY, figure, FIGURE_SHADOW);
     textInColour(s, c.x + FIGURE_DX + 1, c.y + FIGURE_DY + 1, figure, FIGURE_COLOUR);
 }
 
-void TimesDial::draw(ClockState& st, plat::Pc& pc) { drawTimesDial(st, pc.surface()); }
+void TimesDial::greeting(const ClockState& st, plat::Surface& s) { drawGreeting(s, dialCentre(st).y); }
 
-void TimesDial::secondsBackground(ClockState& st, plat::Pc& pc) {
-    drawSecondsBackground(st, pc.surface());
-}
-
-void TimesDial::secondsFigure(ClockState& st, plat::Pc& pc) { drawSecondsFigure(st, pc.surface()); }
-
-void TimesDial::greeting(ClockState& st, plat::Pc& pc) {
-    drawGreeting(pc.surface(), dialCentre(st).y);
-}
-
-void TimesDial::hotkeyScreen(ClockState&, plat::Pc& pc) { drawHotkeyScreen(pc.surface()); }
+void TimesDial::hotkeyScreen(plat::Surface& s) { drawHotkeyScreen(s); }
 
 }  // namespace ziru

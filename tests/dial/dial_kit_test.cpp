@@ -2,10 +2,14 @@
 // colours, label placement, sector bands, the hand and the Moon arc.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/altitude.h"
 #include "core/dial_kit.h"
 #include "core/time_angle.h"
 #include "dial/dial_support.h"
+#include "zeiten/dial_routines.h"
+#include "zeiten/times_profile.h"
 
 namespace ziru {
 namespace {
@@ -38,10 +42,33 @@ TEST(PointOnDial, TruncatesAngleAndCoordinates) {
     }
 }
 
+TEST(PointOnDial, IsTheStartOfTheOneDegreeArc) {
+    // Every angle of the dials' range (hands and wheels go one turn and more beyond 360 and
+    // below 0) and the radii they draw at: the surface reports the same start point. 150
+    // degrees at an even radius is where an exact half used to come out one row short.
+    std::vector<int> radii = {8, 16, 45, 48, 97, 106, 144, 169, 171, 172};
+    for (int r = 176; r <= 232; ++r) radii.push_back(r);
+    plat::Surface s;
+    for (const DialPoint c : {DialPoint{400, 282}, DialPoint{402, 239}}) {
+        for (int angle = -360; angle <= 1080; ++angle) {
+            for (const int radius : radii) {
+                s.arc(c.x, c.y, angle, angle + 1, radius);
+                const plat::ArcCoords a = s.lastArc();
+                const DialPoint p = pointOnDial(c, angle, radius);
+                ASSERT_EQ(a.xStart, p.x) << angle << " " << radius;
+                ASSERT_EQ(a.yStart, p.y) << angle << " " << radius;
+            }
+        }
+    }
+    EXPECT_EQ(pointOnDial({400, 282}, 150.0, 210).y, 177);
+    s.arc(400, 282, 150, 151, 210);
+    EXPECT_EQ(s.lastArc().yStart, 177);
+}
+
 TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
     const double phi = 50.0;
     const AltitudeResult noon =
-        altitudeFromHourAngle(0.0, 23.44, sinDeg(phi), cosDeg(phi), TIMES_PROFILE.gauge);
+        altitudeFromHourAngle(0.0, 23.44, sinDeg(phi), cosDeg(phi), TIMES_PROFILE.dial.gauge);
     EXPECT_EQ(noon.altitude, 63);
     EXPECT_DOUBLE_EQ(noon.gauge, 220.0);
 
@@ -60,10 +87,20 @@ TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
     for (const Case& c : cases) {
         // The hour angle that gives this altitude, with the truncated pi the routine uses.
         const double h = 90.0 - c.altitude * 3.141592 / (4.0 * std::atan(1.0));
-        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, TIMES_PROFILE.gauge);
+        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, TIMES_PROFILE.dial.gauge);
         EXPECT_EQ(r.altitude, c.rounded) << c.altitude;
         EXPECT_NEAR(r.gauge, c.gauge, 1e-6) << c.altitude;
     }
+}
+
+TEST(AltitudeFromHourAngle, AGaugeWithoutACapGrowsToTheZenith) {
+    const GaugeFormula uncapped{120.0, 187.0, std::nullopt};
+    for (const double altitude : {3.0, 45.0, 89.0}) {
+        const double h = 90.0 - altitude * 3.141592 / (4.0 * std::atan(1.0));
+        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, uncapped);
+        EXPECT_NEAR(r.gauge, 120.0 + 187.0 * sinDeg(altitude + 0.5), 1e-6) << altitude;
+    }
+    EXPECT_GT(altitudeFromHourAngle(0.0, 0.0, 0.0, 1.0, uncapped).gauge, 306.0);
 }
 
 struct ChineseCase {
@@ -87,7 +124,24 @@ TEST(ChineseYear, FollowsTheNewMoonAfterTwentiethJanuaryAndBridgesYearZero) {
         {0.5f, 0, 1, "Affe", "M+"},          // before its new year 1 AD still belongs to 1 BC
     };
     for (const ChineseCase& c : cases) {
-        const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.chineseOffset);
+        const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.dial.chineseOffset);
+        EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
+        EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
+    }
+}
+
+TEST(ChineseYear, TheOffsetFourShiftsTheAnimalOnly) {
+    // year mod 12 + 4 instead of + 8: four animals earlier, on both sides of year 0 and of the
+    // Chinese new year; the element stays.
+    const ChineseCase cases[] = {
+        {0.5f, 100, 2000, "Ratte", "M+"},
+        {1.2f, 0, 2000, "Eber", "E-"},
+        {0.5f, 100, 2023, "Eber", "W-"},
+        {0.5f, 100, -1, "Drache", "M+"},
+        {0.5f, 0, 1, "Drache", "M+"},
+    };
+    for (const ChineseCase& c : cases) {
+        const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, 4);
         EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }
@@ -97,8 +151,8 @@ TEST(ChineseYear, FarBackTheSixtyYearCycleGoesOn) {
     for (int year = -32000; year < -61; year += 997) {
         const auto y = static_cast<int16_t>(year);
         for (int16_t day : {int16_t{0}, int16_t{100}}) {
-            const ChineseYear a = chineseYear(0.5f, day, y, TIMES_PROFILE.chineseOffset);
-            const ChineseYear b = chineseYear(0.5f, day, static_cast<int16_t>(y + 60), TIMES_PROFILE.chineseOffset);
+            const ChineseYear a = chineseYear(0.5f, day, y, TIMES_PROFILE.dial.chineseOffset);
+            const ChineseYear b = chineseYear(0.5f, day, static_cast<int16_t>(y + 60), TIMES_PROFILE.dial.chineseOffset);
             ASSERT_GE(a.animal, 0);
             ASSERT_LE(a.animal, 11);
             ASSERT_GE(a.element, 0);

@@ -55,8 +55,10 @@ public:
     bool exists(const std::string& name) const { return fs::exists(file(name)); }
 
     // The Times module as the installed clock, ziru.exe.
-    void installZeiten() const {
-        fs::copy_file(fs::path(ZIRU_BIN_DIR) / "zeiten", file("ziru.exe"),
+    void installZeiten() const { installModule("zeiten"); }
+    // A clock module (the program's build name) as the installed clock, ziru.exe.
+    void installModule(const std::string& program) const {
+        fs::copy_file(fs::path(ZIRU_BIN_DIR) / program, file("ziru.exe"),
                       fs::copy_options::overwrite_existing);
     }
     void copyData(const std::string& name) const {

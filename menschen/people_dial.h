@@ -1,0 +1,35 @@
+// The People dial: the turning zodiac wheel under the fixed houses, with the Sun and the Moon,
+// the time and date box and the panel "Favoriten der Sterne" on the left.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dial.h"
+#include "core/module_profile.h"
+#include "menschen/people_profile.h"
+#include "core/zodiac_wheel.h"
+
+namespace ziru {
+
+// The People variant of the wheel.
+extern const WheelStyle PEOPLE_WHEEL;
+
+// The whole screen, in drawing order; yearRegion from computeYearRegion for the displayed day.
+void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                    const WheelBodies& bodies, int16_t yearRegion);
+
+class PeopleDial : public Dial {
+public:
+    void dayValues(const ClockState& st) override;
+    void draw(const ClockState& st, plat::Surface& s) override;
+
+    int16_t yearRegion() const { return yearRegion_; }
+    // The bodies of the last drawing.
+    const WheelBodies& bodies() const { return bodies_; }
+
+private:
+    int16_t yearRegion_ = 0;
+    WheelBodies bodies_{};
+};
+
+}  // namespace ziru
