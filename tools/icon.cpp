@@ -50,6 +50,7 @@ void drawIcon(plat::Surface& s, ziru::DialPoint c) {
     ziru::disc(s, ziru::pointOnDial(c, hand, SUN_RADIUS), SUN_FILL, SUN_OUTLINE);
     ziru::drawDialDisc(s, c);
     ziru::drawSectors(s, c, day, LMT_SHIFT);
+    s.setLineThickness(plat::THICK_WIDTH);  // the fanned hand stays solid when averaged down
     ziru::wedgeHand(s, c, hand, ziru::TIMES_DIAL_RADIUS);
 }
 
