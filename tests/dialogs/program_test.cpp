@@ -17,6 +17,7 @@
 #include "platform/textfile.h"
 #include "support/console_picture.h"
 #include "support/program_run.h"
+#include "zeiten/dial_routines.h"
 
 namespace {
 
