@@ -18,7 +18,7 @@ namespace plat {
 
 namespace {
 
-constexpr int FULL_TURN = FULL_TURN_DEG, HALF_TURN = 180;
+constexpr int FULL_TURN = FULL_TURN_DEG, HALF_TURN = 180, QUARTER_TURN = 90;
 constexpr int BACKGROUND = 0;
 constexpr double ANGLE_EPSILON = 1e-9;  // degrees; keeps a pixel exactly on an end angle in
 
@@ -55,8 +55,7 @@ SweepBox sweepBox(int rx, int ry, int startDeg, int sweepDeg) {
     if (rx == 0 || ry == 0) return SweepBox::everything();
     // The ellipse's point in the direction of an angle.
     const auto at = [rx, ry](int deg, double& x, double& y) {
-        double c = 0, s = 0;
-        unitVector(deg, c, s);
+        const double c = std::cos(deg * DEG_TO_RAD), s = std::sin(deg * DEG_TO_RAD);
         const double t = 1.0 / std::sqrt(c * c / (1.0 * rx * rx) + s * s / (1.0 * ry * ry));
         x = t * c;
         y = t * s;
