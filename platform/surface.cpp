@@ -10,6 +10,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/angles.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
 
@@ -17,40 +18,12 @@ namespace plat {
 
 namespace {
 
-constexpr int FULL_TURN = 360, QUARTER_TURN = 90, HALF_TURN = 180;
+constexpr int FULL_TURN = FULL_TURN_DEG, HALF_TURN = 180;
 constexpr int BACKGROUND = 0;
 constexpr double ANGLE_EPSILON = 1e-9;  // degrees; keeps a pixel exactly on an end angle in
 
-int floorMod(int a, int m) {
-    const int r = a % m;
-    return r < 0 ? r + m : r;
-}
-
 int clampColour(int c) {
     return c & (COLOUR_COUNT - 1);
-}
-
-// cos and sin of an integer angle in degrees, by quarter turns so that 0, 90, 180, 270 are exact.
-void unitVector(int deg, double& c, double& s) {
-    const int a = floorMod(deg, FULL_TURN);
-    const int rem = a % QUARTER_TURN;
-    const double rad = rem * std::numbers::pi / HALF_TURN;
-    const double c0 = rem == 0 ? 1.0 : std::cos(rad), s0 = rem == 0 ? 0.0 : std::sin(rad);
-    switch (a / QUARTER_TURN) {
-    case 0: c = c0; s = s0; break;
-    case 1: c = -s0; s = c0; break;
-    case 2: c = -c0; s = -s0; break;
-    default: c = s0; s = -c0; break;
-    }
-}
-
-// Sweep of an arc from start to end counterclockwise, in degrees 0..360: ends equal modulo 360
-// give a full turn when they differ, nothing when they are the same number.
-int arcSweep(int startDeg, int endDeg) {
-    const int diff = endDeg - startDeg;
-    if (diff == 0) return 0;
-    const int sweep = floorMod(diff, FULL_TURN);
-    return sweep == 0 ? FULL_TURN : sweep;
 }
 
 // True when a direction (degrees, any sign) lies on the sweep from startDeg.
@@ -174,9 +147,8 @@ int justifyOffset(int justification, int extent) {
 }  // namespace
 
 Point arcPoint(int cx, int cy, int angleDeg, int r) {
-    double c = 0, s = 0;
-    unitVector(angleDeg, c, s);
-    return {static_cast<int>(cx + r * c), static_cast<int>(cy - r * s)};
+    const double rad = angleDeg * DEG_TO_RAD;
+    return {truncateCoordinate(cx + r * std::cos(rad)), truncateCoordinate(cy - r * std::sin(rad))};
 }
 
 Surface::Surface(int width, int height) {

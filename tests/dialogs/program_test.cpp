@@ -16,6 +16,7 @@
 #include "platform/surface.h"
 #include "platform/textfile.h"
 #include "support/program_run.h"
+#include "zeiten/dial_routines.h"
 
 namespace {
 
