@@ -191,7 +191,7 @@ DerivedDayValues deriveDayValues(const DayEvents& ev, const CalendarDate& displa
     d.twilightBegin = eventHourMinute(ev.twilightBegin);
     d.twilightEnd = eventHourMinute(ev.twilightEnd);
 
-    if (ev.sunFlag > 1) {
+    if (crossingFound(ev.sunFlag)) {
         const double half = ev.sunSet < ev.sunRise ? (ev.sunSet + 24.0 - ev.sunRise) / 2.0
                                                    : (ev.sunSet - ev.sunRise) / 2.0;
         d.solarNoon = wrapDay(static_cast<float>(ev.sunRise + half));
@@ -200,7 +200,7 @@ DerivedDayValues deriveDayValues(const DayEvents& ev, const CalendarDate& displa
     }
     d.noon = floorHourMinute(d.solarNoon);
 
-    if (ev.moonFlag != EVENTS_FOUND) {
+    if (!crossingFound(ev.moonFlag)) {
         // Both times are NO_EVENT: take the Moon at midday, not days later.
         d.moonMidpoint = NO_CROSSING_MOON_MIDPOINT;
     } else if (ev.moonSet > ev.moonRise) {

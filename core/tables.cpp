@@ -162,7 +162,7 @@ EventDisplay eventDisplayForm(const DayEvents& ev, const DerivedDayValues& dv) {
 
 DayLength dayLength(const DayEvents& ev) {
     float hours = HOURS_PER_DAY;
-    if (ev.sunFlag == EVENTS_FOUND) {
+    if (crossingFound(ev.sunFlag)) {
         hours = ev.sunSet - ev.sunRise;
         if (hours < 0.0f) hours += HOURS_PER_DAY;
     } else if (ev.sunFlag == BELOW_ALL_DAY) {

@@ -12,6 +12,7 @@
 #include "core/dial_kit.h"
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "zeiten/dial_routines.h"
 #include "zeiten/times_dial.h"
 
 namespace {
@@ -50,6 +51,7 @@ void drawIcon(plat::Surface& s, ziru::DialPoint c) {
     ziru::disc(s, ziru::pointOnDial(c, hand, SUN_RADIUS), SUN_FILL, SUN_OUTLINE);
     ziru::drawDialDisc(s, c);
     ziru::drawSectors(s, c, day, LMT_SHIFT);
+    s.setLineThickness(plat::THICK_WIDTH);  // the fanned hand stays solid when averaged down
     ziru::wedgeHand(s, c, hand, ziru::TIMES_DIAL_RADIUS);
 }
 

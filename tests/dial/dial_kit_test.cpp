@@ -2,10 +2,13 @@
 // colours, label placement, sector bands, the hand and the Moon arc.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/altitude.h"
 #include "core/dial_kit.h"
 #include "core/time_angle.h"
 #include "dial/dial_support.h"
+#include "zeiten/dial_routines.h"
 #include "zeiten/times_profile.h"
 
 namespace ziru {
@@ -37,6 +40,29 @@ TEST(PointOnDial, TruncatesAngleAndCoordinates) {
         EXPECT_EQ(p.x, c.expected.x) << c.angle;
         EXPECT_EQ(p.y, c.expected.y) << c.angle;
     }
+}
+
+TEST(PointOnDial, IsTheStartOfTheOneDegreeArc) {
+    // Every angle of the dials' range (hands and wheels go one turn and more beyond 360 and
+    // below 0) and the radii they draw at: the surface reports the same start point. 150
+    // degrees at an even radius is where an exact half used to come out one row short.
+    std::vector<int> radii = {8, 16, 45, 48, 97, 106, 144, 169, 171, 172};
+    for (int r = 176; r <= 232; ++r) radii.push_back(r);
+    plat::Surface s;
+    for (const DialPoint c : {DialPoint{400, 282}, DialPoint{402, 239}}) {
+        for (int angle = -360; angle <= 1080; ++angle) {
+            for (const int radius : radii) {
+                s.arc(c.x, c.y, angle, angle + 1, radius);
+                const plat::ArcCoords a = s.lastArc();
+                const DialPoint p = pointOnDial(c, angle, radius);
+                ASSERT_EQ(a.xStart, p.x) << angle << " " << radius;
+                ASSERT_EQ(a.yStart, p.y) << angle << " " << radius;
+            }
+        }
+    }
+    EXPECT_EQ(pointOnDial({400, 282}, 150.0, 210).y, 177);
+    s.arc(400, 282, 150, 151, 210);
+    EXPECT_EQ(s.lastArc().yStart, 177);
 }
 
 TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
