@@ -234,6 +234,10 @@ TEST(ListSorter, SortsTheShippedPlaceList) {
     const auto r = inst.run("4");
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
+    // The menu stays, with the note beside the entry (its first letters under the entry's end).
+    const Picture menu = inst.picture();
+    EXPECT_TRUE(cellsShow(menu, 7, 17, "[ 4 ] = Ortsliste           alphabetisch sortieren", 10));
+    EXPECT_TRUE(cellsShow(menu, 57, 17, " erledigt", 14));
     std::vector<std::string> after = linesOf(inst.dir().read("ziru.ort"));
     EXPECT_TRUE(std::is_sorted(after.begin(), after.end(), cp437Less));
     std::vector<std::string> expected = before;
