@@ -18,6 +18,8 @@
 #include "platform/pc_clock.h"
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "support/pixels.h"
+#include "support/frame_run.h"
 #include "zeiten/times_dial.h"
 
 namespace dialtest {
@@ -31,21 +33,12 @@ inline const Place KOELN{"Köln", -6.96f, 50.94f, 1, 2};
 inline const Place NORTH_70{"70 Grad Nord", -25.0f, 70.0f, 1, 2};
 inline const Place TROMSOE{"Tromsø", -18.96f, 69.65f, 1, 2};
 
-// The state after a restart at the PC instant with the place as home place, and one tick.
+// The state after the start at the PC instant with the place as home place, and one tick; a
+// zodiacMode other than the profile's start mode is switched to with "s".
 inline ClockState stateAt(const Place& place, const PcDateTime& pc,
                           const ziru::ModuleProfile& prof = TIMES_PROFILE, int16_t zodiacMode = -1) {
-    ClockState st;
-    ziru::resetSwitches(st, prof);
-    if (zodiacMode >= 0) st.zodiacMode = zodiacMode;
-    ziru::setScreenGeometry(st, prof, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
-    st.place = place;
-    st.displayDate = {pc.day, pc.month, pc.year};
-    st.restartClockTime = static_cast<float>(pc.hour + pc.minute / 60.0 + pc.second / 3600.0);
-    st.clockTime = st.restartClockTime;
-    st.zodiacLabel = prof.dial.zodiacLabels[st.zodiacMode != 0 ? 1 : 0];
-    ziru::dayComputation(st, prof);
-    ziru::tick(st, prof, pc);
-    return st;
+    const bool switched = zodiacMode >= 0 && zodiacMode != prof.frame.startZodiacMode;
+    return testsupport::startedState(prof, place, pc, switched ? "s" : "");
 }
 
 // The first PC instant of the hours [fromHour, toHour) of the day, on whole minutes, at which
@@ -136,13 +129,7 @@ inline const TextStyle FIGURE{9, C, C};        // the seconds figure
 constexpr double SHOWN = 0.97;
 constexpr double NOT_SHOWN = 0.8;
 
-inline int countColour(const plat::Surface& s, int colour, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y <= b; ++y) {
-        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == colour;
-    }
-    return n;
-}
+using testsupport::countColour;
 
 // Pixels of a colour on the dial at radii [r0, r1] (centre 400, 282).
 inline int countOnRing(const plat::Surface& s, int colour, double r0, double r1) {
