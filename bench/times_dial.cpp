@@ -1,47 +1,24 @@
 // The Times dial: one full redraw (the whole screen, once a minute) and one seconds step (the
 // seconds disc, once a second), for Köln on midsummer day in the afternoon.
-#include <benchmark/benchmark.h>
-
-#include "core/day_computation.h"
-#include "core/module_profile.h"
-#include "zeiten/times_profile.h"
-#include "platform/surface.h"
+#include "bench/dial_bench.h"
 #include "zeiten/times_dial.h"
+#include "zeiten/times_profile.h"
 
 namespace {
 
-ziru::ClockState koelnAfternoon() {
-    ziru::ClockState st;
-    ziru::resetSwitches(st, ziru::TIMES_PROFILE);
-    ziru::setScreenGeometry(st, ziru::TIMES_PROFILE, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
-    st.place = {"Köln", -6.96f, 50.94f, 1, 2};
-    st.displayDate = {21, 6, 2000};
-    st.clockTime = 14.0f;
-    st.zodiacLabel = ziru::TIMES_PROFILE.dial.zodiacLabels[0];
-    ziru::dayComputation(st, ziru::TIMES_PROFILE);
-    ziru::tick(st, ziru::TIMES_PROFILE, {2000, 6, 21, 14, 0, 0, 0});
-    return st;
-}
-
 void BM_DrawTimesDial(benchmark::State& state) {
-    ziru::ClockState st = koelnAfternoon();
+    const ziru::ClockState st = dialbench::koelnAfternoon(ziru::TIMES_PROFILE, 0);
     ziru::TimesDial dial;
-    dial.useProfile(ziru::TIMES_PROFILE);
-    dial.dayValues(st);
+    dialbench::prepare(dial, ziru::TIMES_PROFILE, st);
     plat::Surface s;
-    for (auto _ : state) {
-        dial.draw(st, s);
-        benchmark::DoNotOptimize(s.data());
-        benchmark::DoNotOptimize(s.takeDirty());
-    }
+    dialbench::drawEachIteration(state, dial, st, s);
 }
 BENCHMARK(BM_DrawTimesDial)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondsStep(benchmark::State& state) {
-    ziru::ClockState st = koelnAfternoon();
+    const ziru::ClockState st = dialbench::koelnAfternoon(ziru::TIMES_PROFILE, 0);
     ziru::TimesDial dial;
-    dial.useProfile(ziru::TIMES_PROFILE);
-    dial.dayValues(st);
+    dialbench::prepare(dial, ziru::TIMES_PROFILE, st);
     plat::Surface s;
     dial.draw(st, s);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
