@@ -1,24 +1,28 @@
 // The Times dial: one full redraw (the whole screen, once a minute) and one seconds step (the
 // seconds disc, once a second), for Köln on midsummer day in the afternoon.
-#include "bench/dial_bench.h"
-#include "zeiten/times_dial.h"
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_state.h"
+#include "core/module_profile.h"
 #include "zeiten/times_profile.h"
+#include "platform/surface.h"
+#include "zeiten/times_dial.h"
 
 namespace {
 
+ziru::ClockState koelnAfternoon() { return benchstate::koelnMidsummer(ziru::TIMES_PROFILE, 0, 14, 0); }
+
 void BM_DrawTimesDial(benchmark::State& state) {
-    const ziru::ClockState st = dialbench::koelnAfternoon(ziru::TIMES_PROFILE, 0);
     ziru::TimesDial dial;
-    dialbench::prepare(dial, ziru::TIMES_PROFILE, st);
-    plat::Surface s;
-    dialbench::drawEachIteration(state, dial, st, s);
+    benchstate::drawEachIteration(state, dial, ziru::TIMES_PROFILE, koelnAfternoon());
 }
 BENCHMARK(BM_DrawTimesDial)->Unit(benchmark::kMicrosecond);
 
 void BM_SecondsStep(benchmark::State& state) {
-    const ziru::ClockState st = dialbench::koelnAfternoon(ziru::TIMES_PROFILE, 0);
+    ziru::ClockState st = koelnAfternoon();
     ziru::TimesDial dial;
-    dialbench::prepare(dial, ziru::TIMES_PROFILE, st);
+    dial.useProfile(ziru::TIMES_PROFILE);
+    dial.dayValues(st);
     plat::Surface s;
     dial.draw(st, s);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
