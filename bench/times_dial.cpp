@@ -2,30 +2,19 @@
 // seconds disc, once a second), for Köln on midsummer day in the afternoon.
 #include <benchmark/benchmark.h>
 
-#include "core/day_computation.h"
+#include "bench/bench_state.h"
 #include "core/module_profile.h"
 #include "zeiten/times_profile.h"
 #include "platform/surface.h"
-#include "tests/support/frame_run.h"
 #include "zeiten/times_dial.h"
 
 namespace {
 
-ziru::ClockState koelnAfternoon() {
-    return testsupport::startedState(ziru::TIMES_PROFILE, {"Köln", -6.96f, 50.94f, 1, 2}, {2000, 6, 21, 14, 0, 0, 0});
-}
+ziru::ClockState koelnAfternoon() { return benchstate::koelnMidsummer(ziru::TIMES_PROFILE, 0, 14, 0); }
 
 void BM_DrawTimesDial(benchmark::State& state) {
-    ziru::ClockState st = koelnAfternoon();
     ziru::TimesDial dial;
-    dial.useProfile(ziru::TIMES_PROFILE);
-    dial.dayValues(st);
-    plat::Surface s;
-    for (auto _ : state) {
-        dial.draw(st, s);
-        benchmark::DoNotOptimize(s.data());
-        benchmark::DoNotOptimize(s.takeDirty());
-    }
+    benchstate::drawEachIteration(state, dial, ziru::TIMES_PROFILE, koelnAfternoon());
 }
 BENCHMARK(BM_DrawTimesDial)->Unit(benchmark::kMicrosecond);
 
