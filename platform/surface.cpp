@@ -161,7 +161,9 @@ constexpr int PATTERN_PERIOD = 8;
 using PatternRow = std::array<uint8_t, PATTERN_PERIOD>;
 PatternRow patternRow(FillPattern p, int colour, int y) {
     PatternRow row{};
-    for (int x = 0; x < PATTERN_PERIOD; ++x) row[static_cast<size_t>(x)] = static_cast<uint8_t>(patternDot(p, x, y) ? colour : BACKGROUND);
+    for (int x = 0; x < PATTERN_PERIOD; ++x) {
+        row[static_cast<size_t>(x)] = static_cast<uint8_t>(patternDot(p, x, y) ? colour : BACKGROUND);
+    }
     return row;
 }
 
