@@ -13,6 +13,7 @@ namespace {
 // The clock time is a float: for many minutes h + m/60 lies just below the whole minute, so
 // the minute is taken half a second later (the PC's seconds are whole numbers).
 constexpr double HALF_SECOND_HOURS = 0.5 / 3600.0;
+constexpr float HOURS_PER_DAY = 24.0f;
 
 }  // namespace
 
@@ -38,6 +39,13 @@ void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int 
     st.dialCentreY = st.screenMaxY * prof.dial.centre.yFactor + prof.dial.centre.yOffset;
 }
 
+CalendarDate repairedDate(CalendarDate d) {
+    if (d.month == 0) d.month = 1;
+    if (d.day == 0) d.day = 1;
+    if (d.year == 0) d.year = -1;
+    return d;
+}
+
 CalendarDate stepDays(const CalendarDate& d, int days) {
     return dateFromMjd(mjdFromDate(d, 0.0) + days).date;
 }
@@ -50,10 +58,7 @@ void normaliseDisplayDate(ClockState& st) {
 }
 
 void dayComputation(ClockState& st, const ModuleProfile& prof) {
-    // Dates the entry dialogs may leave incomplete.
-    if (st.displayDate.month == 0) st.displayDate.month = 1;
-    if (st.displayDate.day == 0) st.displayDate.day = 1;
-    if (st.displayDate.year == 0) st.displayDate.year = -1;
+    st.displayDate = repairedDate(st.displayDate);
 
     const double mjd = mjdFromDate(st.displayDate, 0.0);
     normaliseDisplayDate(st);
@@ -89,14 +94,17 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
 
 void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now) {
     if (st.fixedTimeMode != 1) st.clockTime = clockFromPc(now.hour, now.minute, now.second, st.civil);
-    if (st.clockTime < 0.0f) {
-        st.clockTime += 24.0f;
-        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, -1);
-        st.dayShifted = 1;
-    }
-    if (st.clockTime >= 24.0f) {
-        st.clockTime -= 24.0f;
-        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, 1);
+    // Into [0, 24) by whole days, the date moved by as many once. One day is the common case;
+    // zones far apart (16-bit zone fields hold more than the civil zones) make it more.
+    if (st.clockTime < 0.0f || st.clockTime >= HOURS_PER_DAY) {
+        float days = std::floor(st.clockTime / HOURS_PER_DAY);
+        st.clockTime -= days * HOURS_PER_DAY;
+        if (st.clockTime < 0.0f) {  // the quotient rounded up to the next whole day
+            st.clockTime += HOURS_PER_DAY;
+            days -= 1.0f;
+        }
+        if (st.clockTime >= HOURS_PER_DAY) st.clockTime -= HOURS_PER_DAY;  // a tiny negative time rounded up
+        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, static_cast<int>(days));
         st.dayShifted = 1;
     }
     normaliseDisplayDate(st);

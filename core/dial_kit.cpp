@@ -103,21 +103,25 @@ DialPoint dialCentre(const ClockState& st) {
 }
 
 DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius) {
-    const plat::Point p = plat::arcPoint(centre.x, centre.y, static_cast<int>(truncate(angleDeg)), radius);
+    const plat::Point p = plat::arcPoint(centre.x, centre.y, plat::wholeDegrees(angleDeg), radius);
     return {p.x, p.y};
 }
 
 void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour) {
+    disc(s, at, DISC_RADIUS, fillColour, outlineColour);
+}
+
+void disc(plat::Surface& s, DialPoint at, int radius, int fillColour, int outlineColour) {
     s.setColour(outlineColour);
     s.setFillStyle(plat::FillPattern::Solid, fillColour);
-    s.fillEllipse(at.x, at.y, DISC_RADIUS, DISC_RADIUS);
+    s.fillEllipse(at.x, at.y, radius, radius);
 }
 
 void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDeg, double endDeg,
                 int firstRadius, int lastRadius, int colour, int step) {
     if (!crossingFound(flag)) return;
-    const int start = static_cast<int>(startDeg);
-    const int end = static_cast<int>(endDeg);
+    const int start = plat::wholeDegrees(startDeg);
+    const int end = plat::wholeDegrees(endDeg);
     if (step > CLOSED_BAND_STEP) {
         s.setColour(colour);
         for (int r = firstRadius; r <= lastRadius; r += step) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/day_computation.h"
 #include "core/time_angle.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int16_t SHORT_TABLE_ROWS = 14;
 constexpr int16_t YEAR_TABLE_ROWS = 366;
+constexpr float TABLE_CLOCK_TIME = 12.0f;   // hours: every row is the day at noon
 constexpr int ROWS_PER_WEEK = 7;
 constexpr int MENU_CURSOR_COLUMN = 12, MENU_CURSOR_ROW = 12;
 constexpr int TABLE_BACKGROUND = 0, TABLE_TEXT_COLOUR = 7;
@@ -96,6 +98,7 @@ constexpr const char* PRINTER_NOTES =
     "   Weiter mit [Enter] bzw. [Esc]!";
 constexpr const char* ANY_KEY = "\n\n   Weiter mit einer beliebigen Taste.";
 constexpr const char* MESSAGE_INDENT = "\n   ";
+constexpr int MESSAGE_INDENT_CHARS = 3;
 
 HourMinute hourOfDay(HourMinute t) {
     constexpr int16_t NEXT_DAY_FROM = 25;   // 24:xx stays as it is
@@ -115,30 +118,17 @@ void riseAndSet(int16_t flag, HourMinute& rise, HourMinute& set) {
 }
 
 // A message in indented lines broken at blanks, each paragraph ('\n') on a new line.
-std::string wrapped(const std::string& text) {
-    constexpr size_t MESSAGE_WIDTH = 74;
+std::string indented(const std::string& text) {
     std::string out;
     std::istringstream paragraphs(text);
-    std::string paragraph;
-    while (std::getline(paragraphs, paragraph)) {
-        std::istringstream words(paragraph);
-        std::string word, line;
-        while (words >> word) {
-            if (!line.empty() && plat::charCount(line) + 1 + plat::charCount(word) > MESSAGE_WIDTH) {
-                out += MESSAGE_INDENT + line;
-                line.clear();
-            }
-            line += (line.empty() ? "" : " ") + word;
-        }
-        out += MESSAGE_INDENT + line;
-    }
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) out += MESSAGE_INDENT + paragraph;
     return out;
 }
 
 // A message on the cleared console, left with any key.
 void showMessage(plat::Console& con, const std::string& text) {
     con.clear();
-    con.print(wrapped(text) + ANY_KEY);
+    con.printWrapped(indented(text) + ANY_KEY, MESSAGE_INDENT_CHARS);
     con.getWholeKey();
 }
 
@@ -265,6 +255,20 @@ void TableRun::emit(const std::string& text) {
 void TableRun::writeRow(const ClockState& st) {
     ++rowCount_;
     emit(tableRow(st, prof_, rowCount_));
+}
+
+void TableRun::writeRows(ClockState& st) {
+    st.tableDaysLeft = static_cast<int16_t>(rows() + 1);
+    st.clockTime = TABLE_CLOCK_TIME;
+    writeRow(st);
+    --st.tableDaysLeft;
+    while (st.tableDaysLeft > 1) {
+        st.displayDate = stepDays(st.displayDate, 1);
+        st.clockTime = TABLE_CLOCK_TIME;
+        dayComputation(st, prof_);
+        writeRow(st);
+        --st.tableDaysLeft;
+    }
 }
 
 TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {

@@ -8,6 +8,7 @@
 
 #include "core/altitude.h"
 #include "core/time_angle.h"
+#include "platform/angles.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -65,7 +66,7 @@ void useFont(plat::Surface& s, int font, int size, int horizontal, int vertical)
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
     for (int r = ARC_INNER; r <= ARC_OUTER; ++r) {
-        s.arc(c.x, c.y, static_cast<int>(fromDeg), static_cast<int>(toDeg), r);
+        s.arc(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), r);
     }
 }
 
@@ -223,7 +224,7 @@ double wheelOffset(int16_t dayOfYear, float localMeanTime) {
 }
 
 DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
-    const int a = static_cast<int>(angleDeg);
+    const int a = plat::wholeDegrees(angleDeg);
     s.setColour(arcColour);
     s.arc(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius);
     const plat::ArcCoords arc = s.lastArc();

@@ -3,6 +3,8 @@
 // point.
 #pragma once
 
+#include <cmath>
+
 namespace plat {
 
 // Radians per degree, to the digits the astronomy and the dials are written with.
@@ -22,6 +24,14 @@ constexpr int arcSweep(int startDeg, int endDeg) {
     if (endDeg == startDeg) return 0;
     const int sweep = floorMod(endDeg - startDeg, FULL_TURN_DEG);
     return sweep == 0 ? FULL_TURN_DEG : sweep;
+}
+
+// An angle in whole degrees, truncated toward zero. An angle far beyond any turn (a longitude
+// of 1e10 puts it there) first loses whole turns, so that it and its differences fit an int;
+// angles of normal use convert as they are, so that their sines stay the same.
+inline int wholeDegrees(double deg) {
+    constexpr double TURNS_KEPT_UP_TO = 1e6;  // degrees
+    return static_cast<int>(std::fabs(deg) < TURNS_KEPT_UP_TO ? deg : std::fmod(deg, FULL_TURN_DEG));
 }
 
 // Toward zero, after a nudge far below a pixel: the sines of whole degrees are not exact in

@@ -5,6 +5,7 @@
 
 #include "core/day_events.h"
 #include "core/sun_moon.h"
+#include "platform/angles.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -51,7 +52,7 @@ void moonArc(plat::Surface& s, DialPoint centre, int16_t flag, double culminatio
              double setDeg, double riseDeg, int radius) {
     if (!crossingFound(flag)) return;
     s.setColour(MOON_ARC_COLOUR);
-    s.arc(centre.x, centre.y, static_cast<int>(setDeg), static_cast<int>(riseDeg), radius);
+    s.arc(centre.x, centre.y, plat::wholeDegrees(setDeg), plat::wholeDegrees(riseDeg), radius);
     const DialPoint m = pointOnDial(centre, culminationDeg, radius);
     useStrokedFont(s, MOON_LETTER_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setColour(MOON_LETTER_COLOUR);

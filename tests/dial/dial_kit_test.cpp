@@ -267,6 +267,24 @@ TEST(SectorBand, FilledBandIsThePictureOfItsThickArcs) {
     EXPECT_EQ(dialtest::colourOnDial(apart, 45.0, 48), 0);
 }
 
+// Angles many turns out (a longitude of 1e10 puts them there) draw as the same angles within
+// the first turn, and angles of normal use exactly as they are.
+TEST(SectorBand, AnglesManyTurnsOutDrawAsTheirAngleInTheFirstTurn) {
+    const double turns = 360.0 * 1e12;
+    for (const int step : {1, 6}) {
+        plat::Surface near, far;
+        sectorBand(near, {400, 282}, EVENTS_FOUND, 10.5, -60.25, 45, 169, 9, step);
+        sectorBand(far, {400, 282}, EVENTS_FOUND, 10.5 + turns, -60.25 - turns, 45, 169, 9, step);
+        EXPECT_EQ(countColour(far, 9, 0, 0, 639, 479), countColour(near, 9, 0, 0, 639, 479)) << step;
+        EXPECT_GT(countColour(far, 9, 0, 0, 639, 479), 1000);
+    }
+    plat::Surface near, far;
+    moonArc(near, {400, 282}, EVENTS_FOUND, 30.0, 300.5, -120.5, 144);
+    moonArc(far, {400, 282}, EVENTS_FOUND, 30.0, 300.5 + turns, -120.5 - turns, 144);
+    EXPECT_EQ(countColour(far, 3, 0, 0, 639, 479), countColour(near, 3, 0, 0, 639, 479));
+    EXPECT_GT(countColour(far, 3, 0, 0, 639, 479), 100);
+}
+
 TEST(WedgeHand, PointsAlongItsAngleAndWidensTowardTheCentre) {
     plat::Surface s;
     wedgeHand(s, {400, 282}, 810.0, 171);   // straight up

@@ -11,47 +11,28 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/clock_state.h"
 #include "core/module_profile.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 
 namespace dlgtest {
 
 namespace fs = std::filesystem;
 
 // A fresh directory, current while the object lives; removed afterwards.
-class WorkingDir {
+class WorkingDir : public testsupport::TempDir {
 public:
-    WorkingDir() : old_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "ziru-dialogs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        fs::current_path(path_);
-    }
-    ~WorkingDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(path_, ec);
-    }
-    WorkingDir(const WorkingDir&) = delete;
-    WorkingDir& operator=(const WorkingDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path old_;
-    fs::path path_;
+    WorkingDir() : TempDir("dialogs", Current::Yes) {}
 };
 
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::countColour;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // A headless Pc in graphics mode that types keys (ZIRU_KEYS syntax); when they are used up,
 // the next wait for a key throws plat::ProgramExit.
@@ -73,6 +54,29 @@ inline std::string screenText(plat::Console& con) {
         all += plat::fromCp437(line) + "\n";
     }
     return all;
+}
+
+// Words the console broke across the right edge: a full row ending in a letter or digit whose
+// next row starts with one ("schreibge|schützt"). Words longer than a row are not counted.
+inline std::vector<std::string> wordsBrokenAtTheEdge(plat::Console& con) {
+    auto cell = [&](int col, int row) { return static_cast<char>(con.cellChar(col, row)); };
+    auto wordChar = [](char c) { return c != ' ' && c != 0; };
+    std::vector<std::string> broken;
+    for (int row = 1; row < con.rows(); ++row) {
+        const int last = con.columns();
+        if (!wordChar(cell(last, row)) || !wordChar(cell(1, row + 1))) continue;
+        int from = last;
+        while (from > 1 && wordChar(cell(from - 1, row))) --from;
+        int to = 1;
+        while (to < last && wordChar(cell(to + 1, row + 1))) ++to;
+        if (from == 1 || to == last) continue;  // longer than a row
+        std::string word;
+        for (int c = from; c <= last; ++c) word += cell(c, row);
+        word += '|';
+        for (int c = 1; c <= to; ++c) word += cell(c, row + 1);
+        broken.push_back(plat::fromCp437(word));
+    }
+    return broken;
 }
 
 // Row `row` (1-based) of screenText.
@@ -120,14 +124,6 @@ inline bool showsText(const plat::Surface& s, const std::string& text, int x, in
         }
     }
     return ink > 0;
-}
-
-// How many pixels of colour c the area (inclusive) has.
-inline int countColour(const plat::Surface& s, int c, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y <= b; ++y)
-        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == c;
-    return n;
 }
 
 // A clock state as the frame leaves it for a day at a place in central Europe.
