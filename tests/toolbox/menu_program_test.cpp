@@ -119,6 +119,53 @@ TEST(ToolboxMenu, CompanionBoxSaysItIsNotPartOfThisEditionAndTheMenuComesBack) {
     EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(0))), 0.0);
 }
 
+// With the companion program found, the menu says so, and key t ends at the farewell screen
+// after its box.
+TEST(ToolboxMenu, CompanionPresentEndsAfterItsBox) {
+    Installation inst;
+    inst.dir().write("direvu.exe", "");
+    toolbox::Presence found = parkedAllBut(0);
+    found.companion = true;
+    auto r = inst.run("");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(found)), 0.0);
+    EXPECT_TRUE(cellsShow(menuPicture(found), 2, 11, "Einstellungen: (Sie besitzen aber auch das komfortablere DIREVU!)", 7));
+    r = inst.run("t");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(cellsShow(inst.picture(), 28, 12, "DIREVU für Windows ist vorhanden.", 12, 1));
+    r = inst.run("t{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(cellsShow(inst.picture(), 20, 11, "Ciao", 10)) << "the farewell in the box's window";
+}
+
+// The exit menu after a function: "i" a fresh tool box, "x" the clock, other keys ask again.
+TEST(ToolboxMenu, ExitMenuKeys) {
+    Installation inst;
+    auto r = inst.run("6{Esc}aqi");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(0))), 0.0);
+    r = inst.run("6{Esc}ax");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_LT(differing(inst.picture(), inst.modulePicture(MODULES[0])), 0.01);
+    r = inst.run("6{Esc}aa");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(saysCiao(inst.picture()));
+}
+
+// Without ziru.exe, "x" says that the clock does not start, then the farewell screen.
+TEST(ToolboxMenu, AClockThatDoesNotStartIsReported) {
+    Installation inst;
+    fs::remove(inst.dir().file("ziru.exe"));
+    auto r = inst.run("x");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(cellsShow(inst.picture(), 1, 19, " Das Programm ziru.exe fehlt oder startet nicht.", 12));
+    r = inst.run("x{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(saysCiao(inst.picture()));
+}
+
 // Keys 2 and 3: the list file as the editor's last argument; then the tool box ends.
 TEST(ToolboxMenu, KeysTwoAndThreeStartTheEditorWithTheListFile) {
     Installation inst;
