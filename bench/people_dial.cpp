@@ -16,16 +16,8 @@ ziru::ClockState koelnAfternoon(int16_t zodiacMode) {
 }
 
 void BM_DrawPeopleDial(benchmark::State& state) {
-    ziru::ClockState st = koelnAfternoon(static_cast<int16_t>(state.range(0)));
     ziru::PeopleDial dial;
-    dial.useProfile(ziru::PEOPLE_PROFILE);
-    dial.dayValues(st);
-    plat::Surface s;
-    for (auto _ : state) {
-        dial.draw(st, s);
-        benchmark::DoNotOptimize(s.data());
-        benchmark::DoNotOptimize(s.takeDirty());
-    }
+    benchstate::drawEachIteration(state, dial, ziru::PEOPLE_PROFILE, koelnAfternoon(static_cast<int16_t>(state.range(0))));
 }
 BENCHMARK(BM_DrawPeopleDial)->Arg(ziru::ZODIAC_SIGNS)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Unit(benchmark::kMicrosecond);
 

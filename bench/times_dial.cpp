@@ -13,16 +13,8 @@ namespace {
 ziru::ClockState koelnAfternoon() { return benchstate::koelnMidsummer(ziru::TIMES_PROFILE, 0, 14, 0); }
 
 void BM_DrawTimesDial(benchmark::State& state) {
-    ziru::ClockState st = koelnAfternoon();
     ziru::TimesDial dial;
-    dial.useProfile(ziru::TIMES_PROFILE);
-    dial.dayValues(st);
-    plat::Surface s;
-    for (auto _ : state) {
-        dial.draw(st, s);
-        benchmark::DoNotOptimize(s.data());
-        benchmark::DoNotOptimize(s.takeDirty());
-    }
+    benchstate::drawEachIteration(state, dial, ziru::TIMES_PROFILE, koelnAfternoon());
 }
 BENCHMARK(BM_DrawTimesDial)->Unit(benchmark::kMicrosecond);
 
