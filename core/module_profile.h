@@ -79,5 +79,6 @@ struct ModuleProfile {
 };
 
 extern const ModuleProfile TIMES_PROFILE;
+extern const ModuleProfile PEOPLE_PROFILE;
 
 }  // namespace ziru

@@ -1,0 +1,321 @@
+// The zodiac wheel in drawing order: the body markers, the ring with its day arcs, hand, inner
+// disc, numerals and footer, and the sectors with their fans or edges, legend and labels.
+#include "core/zodiac_wheel.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/altitude.h"
+#include "core/sun_moon.h"
+#include "core/time_angle.h"
+#include "platform/surface.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr double DEG_PER_HOUR = 15.0;
+constexpr double TIME_ANGLE_BASE = 630.0;   // dialAngle(t) = 630 - 15 (t + lmtShift)
+constexpr double HAND_ANGLE_BASE = 990.0;   // the same direction one turn on
+constexpr double WHEEL_BASE = 707.0;
+constexpr double DAYS_PER_WHEEL_TURN = 366.0;
+constexpr double FULL_TURN = 360.0;
+constexpr float HALF_DEGREES_TO_HALF_WIDTH = 0.25f;   // half the width in degrees
+
+constexpr int LOCATING_ARC_DEG = 1;
+constexpr int MARKER_OUTLINE = 1;
+constexpr int SUN_MARKER_RADIUS = 176, MOON_MARKER_RADIUS = 142;
+
+// The ring: thick circles from 210 to 230, the day arcs 208 to 212, the Sun band 214 to 229.
+constexpr int RING_COLOUR = 7, RING_INNER = 210, RING_OUTER = 230;
+constexpr int ARC_INNER = 208, ARC_OUTER = 212;
+constexpr int TWILIGHT_COLOUR = 12, DAY_COLOUR = 14, NIGHT_COLOUR = 1;
+constexpr int BAND_COLOUR = 15, BAND_HALF_DEG = 6, BAND_ARCS = 16;
+constexpr int HAND_OUTER = 230, HAND_COLOUR = 4, HAND_OUTER_ARC_COLOUR = 7;
+constexpr int INNER_DISC_RADIUS = 106;
+constexpr int NUMERAL_RADIUS = 220, NUMERAL_ARC_COLOUR = 7, NUMERAL_COLOUR = 0, HOURS = 24;
+
+// The sectors.
+constexpr int EDGE_COLOUR = 7, EDGE_INNER = 106;
+constexpr int FAN_LINES = 13;            // pairs of lines, i = 0..12
+constexpr int FAN_OUTER = 105, FAN_NOTCH = 81, FAN_STEP = 2;
+constexpr int FAN_OUTER_START = -12, FAN_NOTCH_START = -1;   // degrees from the middle
+constexpr int LABEL_ARC_COLOUR = 0;
+constexpr int HIGHLIGHT_COLOUR = 9, HIGHLIGHT_RX = 16, HIGHLIGHT_RY = 14;
+constexpr int LABEL_GREY = 7, MOON_LABEL = 11, SUN_LABEL = 14;
+
+// The legend of the constellation mode, inside the wheel left of the centre.
+constexpr int LEGEND_COLOUR = 15, LEGEND_SIZE = 4, LEGEND_DX = -30;
+constexpr int LEGEND_TOP_DY = -50, LEGEND_LINE_DY = 10;
+constexpr const char* LEGEND[12] = {
+    "ARI  Widder", "TAU  Stier",    "GEM  Zwillinge", "CNC  Krebs",
+    "LEO  Löwe",   "VIR  Jungfrau", "LIB  Waage",     "SCO  Skorpion",
+    "SAG  Schütze", "CAP  Steinbock", "AQR  Wassermann", "PSC  Fische",
+};
+
+constexpr int SHADOW_COLOUR = 0;
+constexpr int TEXT_FONT = plat::FONT_STROKED;
+
+DialPoint centreOf(const ClockState& st) {
+    return {static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+}
+
+void useFont(plat::Surface& s, int font, int size, int horizontal, int vertical) {
+    s.setTextStyle(font, plat::TextDir::Horizontal, size);
+    s.setTextJustify(horizontal, vertical);
+}
+
+// The ring: one thick circle per integer radius.
+void drawClockRing(plat::Surface& s, DialPoint c) {
+    s.setColour(RING_COLOUR);
+    s.setLineThickness(plat::THICK_WIDTH);
+    for (int r = RING_INNER; r <= RING_OUTER; ++r) s.circle(c.x, c.y, r);
+    s.setLineThickness(plat::NORMAL_WIDTH);
+}
+
+void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
+    s.setColour(colour);
+    for (int r = ARC_INNER; r <= ARC_OUTER; ++r) {
+        s.arc(c.x, c.y, static_cast<int>(fromDeg), static_cast<int>(toDeg), r);
+    }
+}
+
+// Twilights light red, the day yellow across the top, the night blue across the bottom.
+void drawDayArcs(plat::Surface& s, DialPoint c, const ClockState& st) {
+    const float lmt = st.civil.lmtShift;
+    const DayEvents& ev = st.events;
+    const double dawn = dialAngle(ev.twilightBegin, lmt), rise = dialAngle(ev.sunRise, lmt);
+    const double set = dialAngle(ev.sunSet, lmt), dusk = dialAngle(ev.twilightEnd, lmt);
+    arcBand(s, c, TWILIGHT_COLOUR, rise, dawn);
+    arcBand(s, c, TWILIGHT_COLOUR, dusk, set);
+    arcBand(s, c, DAY_COLOUR, set, rise);
+    arcBand(s, c, NIGHT_COLOUR, dawn, dusk);
+}
+
+void drawSunBand(plat::Surface& s, DialPoint c, double a) {
+    s.setColour(BAND_COLOUR);
+    for (int i = 1; i <= BAND_ARCS; ++i) {
+        s.arc(c.x, c.y, static_cast<int>(a - BAND_HALF_DEG), static_cast<int>(a + BAND_HALF_DEG),
+              RING_OUTER - i);
+    }
+}
+
+void drawSunHand(plat::Surface& s, DialPoint c, const WheelStyle& style, double a) {
+    const DialPoint inner = polarPoint(s, c, style.handInnerRadius, a, style.handInnerArcColour);
+    const DialPoint outer = polarPoint(s, c, HAND_OUTER, a, HAND_OUTER_ARC_COLOUR);
+    s.setColour(HAND_COLOUR);
+    s.line(outer.x, outer.y, inner.x, inner.y);
+}
+
+void drawInnerDisc(plat::Surface& s, DialPoint c, const WheelStyle& style) {
+    s.setFillStyle(style.innerDiscPattern, style.innerDiscFill);
+    s.setColour(style.innerDiscOutline);
+    s.fillEllipse(c.x, c.y, INNER_DISC_RADIUS, INNER_DISC_RADIUS);
+}
+
+// Numeral k at the dial angle of the civil time k h.
+void drawHourNumerals(plat::Surface& s, DialPoint c, const WheelStyle& style, float lmtShift) {
+    useFont(s, TEXT_FONT, style.numeralSize, plat::JUSTIFY_CENTRE, style.numeralVertical);
+    const DialPoint around{c.x, c.y + style.numeralCentreDy};
+    for (int k = 1; k <= HOURS; ++k) {
+        const DialPoint p = polarPoint(s, around, NUMERAL_RADIUS, dialAngle(static_cast<float>(k), lmtShift),
+                                       NUMERAL_ARC_COLOUR);
+        s.setColour(NUMERAL_COLOUR);
+        s.text(p.x, p.y, std::to_string(k));
+    }
+}
+
+void drawFooter(plat::Surface& s, const ClockState& st, const WheelStyle& style) {
+    const int mode = st.zodiacMode != 0 ? 1 : 0;
+    for (const FooterText& f : style.footer) {
+        const char* text = f.text[mode] != nullptr ? f.text[mode] : st.zodiacLabel.c_str();
+        const int y = static_cast<int>(st.screenMaxY) - f.aboveBottom;
+        useFont(s, TEXT_FONT, f.size, f.horizontal, f.vertical);
+        if (f.shadow) {
+            drawShadowText(s, style.shadow, f.colour, f.x, y, text);
+        } else {
+            textInColour(s, f.x, y, text, f.colour);
+        }
+    }
+}
+
+void drawEdge(plat::Surface& s, DialPoint c, const SectorEdge& edge, int16_t start) {
+    if (!edge.drawn) return;
+    const double a = start + edge.angleShift;
+    const DialPoint outer = polarPoint(s, c, edge.outerRadius, a, edge.outerArcColour);
+    const DialPoint inner = polarPoint(s, c, EDGE_INNER, a, edge.innerArcColour);
+    s.setColour(EDGE_COLOUR);
+    s.line(outer.x, outer.y, inner.x, inner.y);
+}
+
+// 26 lines from the centre over about 24° around the middle: the outer ends at radius 105 at
+// the sides, a V-shaped notch down to radius 81 at the middle, where the label stands.
+void drawSignFan(plat::Surface& s, DialPoint c, int colour, int16_t start, float half) {
+    for (int i = 0; i < FAN_LINES; ++i) {
+        const DialPoint outer = polarPoint(s, c, FAN_OUTER - FAN_STEP * i,
+                                           static_cast<int>(start + half + FAN_OUTER_START + i), colour);
+        s.line(c.x, c.y, outer.x, outer.y);
+        const DialPoint notch = polarPoint(s, c, FAN_NOTCH + FAN_STEP * i,
+                                           static_cast<int>(start + half + FAN_NOTCH_START + i), colour);
+        s.line(c.x, c.y, notch.x, notch.y);
+    }
+}
+
+void drawLegend(plat::Surface& s, const ClockState& st) {
+    useFont(s, TEXT_FONT, LEGEND_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
+    s.setColour(LEGEND_COLOUR);
+    const int x = static_cast<int>(st.dialCentreX + LEGEND_DX);
+    for (int i = 0; i < 12; ++i) {
+        s.text(x, static_cast<int>(st.dialCentreY + LEGEND_TOP_DY + LEGEND_LINE_DY * i), LEGEND[i]);
+    }
+    s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+}
+
+int labelColour(const ClockState& st, const WheelStyle& style, const WheelBodies& bodies,
+                const ZodiacSector& sector, int16_t altitude) {
+    const int sectorColour = style.elementColours[sector.index % 4];
+    if (style.labelColouring == LabelColouring::SectorColour) return sectorColour;
+    int colour = LABEL_GREY;
+    if (altitude >= 0 && st.zodiacMode == ZODIAC_CONSTELLATIONS) colour = sectorColour;
+    if (sector.index == bodies.moonRegion) colour = MOON_LABEL;
+    if (sector.index == bodies.sunRegion) colour = SUN_LABEL;
+    return colour;
+}
+
+void drawLabel(plat::Surface& s, DialPoint c, const ClockState& st, const WheelStyle& style,
+               const WheelBodies& bodies, const ZodiacSector& sector, const SectorPlace& place) {
+    const DialPoint at = polarPoint(s, c, style.labelRadius, static_cast<int>(place.start + place.half),
+                                    LABEL_ARC_COLOUR);
+    const bool bodyHere = sector.index == bodies.moonRegion || sector.index == bodies.sunRegion;
+    if (style.labelColouring == LabelColouring::BySky && bodyHere) {
+        s.setFillStyle(plat::FillPattern::Solid, HIGHLIGHT_COLOUR);
+        s.setColour(HIGHLIGHT_COLOUR);
+        s.fillEllipse(at.x, at.y, HIGHLIGHT_RX, HIGHLIGHT_RY);
+    }
+    std::string code = sector.code;
+    if (style.labelCaseByAltitude && place.altitude < 0) {
+        for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    useFont(s, style.labelFont, style.labelSize, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    textInColour(s, at.x, at.y + style.labelDy, code, labelColour(st, style, bodies, sector, place.altitude));
+}
+
+}  // namespace
+
+const ZodiacSector SIGN_SECTORS[12] = {
+    {"PSC", 22, 0, 60, -6, 0, 11},  {"AQR", 20, 0, 60, -16, 0, 10}, {"CAP", 18, 0, 60, -22, 0, 9},
+    {"SGT", 16, 0, 60, -22, 0, 8},  {"SCO", 14, 0, 60, -16, 0, 7},  {"LIB", 12, 0, 60, -5, 0, 6},
+    {"VIR", 10, 0, 60, 8, 0, 5},    {"LEO", 8, 0, 60, 19, 0, 4},    {"CNC", 6, 0, 60, 24, 0, 3},
+    {"GEM", 4, 0, 60, 24, 0, 2},    {"TAU", 2, 0, 60, 18, 0, 1},    {"ARI", 0, 0, 60, 7, 0, 0},
+};
+
+// The widths add up to 719 half degrees.
+const ZodiacSector CONSTELLATION_SECTORS[12] = {
+    {"PSC", 23, 11, 75, 5, 0, 11},  {"ARI", 1, 41, 51, 13, 0, 0},   {"TAU", 3, 23, 77, 23, 0, 1},
+    {"GEM", 5, 56, 56, 24, 0, 2},   {"CNC", 7, 48, 43, 20, 0, 3},   {"LEO", 9, 14, 71, 11, 0, 4},
+    {"VIR", 11, 36, 87, -5, 0, 5},  {"LIB", 14, 31, 46, -15, 0, 6}, {"SCO", 16, 2, 48, -21, 0, 7},
+    {"SGT", 17, 39, 66, -23, 0, 8}, {"CAP", 19, 51, 54, -18, 0, 9}, {"AQR", 21, 40, 45, -10, 0, 10},
+};
+
+WheelBodies wheelBodies(const ClockState& st, const ModuleProfile& prof) {
+    WheelBodies b{};
+    b.mjd = mjdFromDate(st.displayDate, st.localMeanTime);
+    const double T = julianCenturies(b.mjd);
+    const Equatorial sun = sunPosition(T);
+    const Equatorial moon = moonPosition(T);
+    b.sunAngle = HAND_ANGLE_BASE - DEG_PER_HOUR * st.localMeanTime;
+    b.moonAngle = b.sunAngle + DEG_PER_HOUR * (moon.ra - sun.ra);
+    b.sunRegion = zodiacRegion(static_cast<float>(sun.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
+    b.moonRegion = zodiacRegion(static_cast<float>(moon.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
+    return b;
+}
+
+double dialAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+
+double wheelOffset(int16_t dayOfYear, float localMeanTime) {
+    return WHEEL_BASE - (FULL_TURN * dayOfYear / DAYS_PER_WHEEL_TURN + DEG_PER_HOUR * localMeanTime);
+}
+
+DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
+    const int a = static_cast<int>(angleDeg);
+    s.setColour(arcColour);
+    s.arc(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius);
+    const plat::ArcCoords arc = s.lastArc();
+    return {arc.xStart, arc.yStart};
+}
+
+void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text) {
+    if (side == ShadowSide::BelowRight) {
+        textInColour(s, x, y, text, SHADOW_COLOUR);
+        textInColour(s, x - 1, y - 1, text, colour);
+    } else {
+        textInColour(s, x - 1, y - 1, text, SHADOW_COLOUR);
+        textInColour(s, x, y, text, colour);
+    }
+}
+
+void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angleDeg, int radius) {
+    const DialPoint at = polarPoint(s, centre, radius, angleDeg, MARKER_OUTLINE);
+    disc(s, at, colour, MARKER_OUTLINE);
+}
+
+void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& style,
+                     const WheelBodies& bodies) {
+    const DialPoint c = centreOf(st);
+    drawBodyMarker(s, c, style.sunMarkerColour, bodies.sunAngle, SUN_MARKER_RADIUS);
+    drawBodyMarker(s, c, style.moonMarkerColour, bodies.moonAngle, MOON_MARKER_RADIUS);
+}
+
+void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle) {
+    const DialPoint c = centreOf(st);
+    drawClockRing(s, c);
+    drawDayArcs(s, c, st);
+    if (style.sunBand) drawSunBand(s, c, sunAngle);
+    drawSunHand(s, c, style, sunAngle);
+    drawInnerDisc(s, c, style);
+    drawHourNumerals(s, c, style, st.civil.lmtShift);
+    drawFooter(s, st, style);
+}
+
+SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double mjd,
+                        double offsetDeg, const ZodiacSector& sector) {
+    SectorPlace p{};
+    p.half = sector.width * HALF_DEGREES_TO_HALF_WIDTH;
+    double ra0 = DEG_PER_HOUR * (sector.raHours + sector.raMinutes / 60.0);
+    if (st.zodiacMode == ZODIAC_CONSTELLATIONS) ra0 += DEG_PER_HOUR * st.precessionOffset;
+    // The day number carries the local mean time: the sidereal time at longitude 0 is the
+    // place's.
+    const double hourAngle = DEG_PER_HOUR * localSiderealTime(mjd, 0.0) - ra0 - p.half;
+    const double dec = sector.decDegrees + sector.decMinutes / 60.0;
+    p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi, prof.gauge).altitude;
+    p.start = static_cast<int16_t>(offsetDeg + ra0);
+    return p;
+}
+
+void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                      const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
+                      const ZodiacSector& sector) {
+    const DialPoint c = centreOf(st);
+    s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    const SectorPlace place = sectorPlace(st, prof, bodies.mjd, offsetDeg, sector);
+    const int mode = st.zodiacMode == ZODIAC_CONSTELLATIONS ? 1 : 0;
+    if (mode == 0 && style.signFan) {
+        drawSignFan(s, c, style.elementColours[sector.index % 4], place.start, place.half);
+    }
+    drawEdge(s, c, style.edges[mode], place.start);
+    if (mode == 1 && style.legend) drawLegend(s, st);
+    drawLabel(s, c, st, style, bodies, sector, place);
+}
+
+void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                     const WheelStyle& style, const WheelBodies& bodies) {
+    const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
+    const ZodiacSector* table = st.zodiacMode == ZODIAC_CONSTELLATIONS ? CONSTELLATION_SECTORS : SIGN_SECTORS;
+    for (int i = 0; i < 12; ++i) drawZodiacSector(s, st, prof, style, bodies, offset, table[i]);
+}
+
+int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset) {
+    return chineseYear(moonPhase, dayOfYear, year, offset).animal;
+}
+
+}  // namespace ziru

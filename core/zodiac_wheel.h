@@ -1,0 +1,152 @@
+// The zodiac wheel of the People and Weather dials: the 24-hour clock ring with the Sun's hand,
+// the Sun and Moon markers, and the twelve zodiac sectors turning with the sidereal time. The
+// two dials draw the same wheel; what differs between them is a WheelStyle.
+// Angles are degrees counterclockwise from the positive x axis (screen y down), taken modulo 360.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/clock_state.h"
+#include "core/dial_kit.h"
+#include "core/module_profile.h"
+#include "platform/surface.h"
+
+namespace ziru {
+
+// One row of a sector table: a zodiac region on the wheel.
+struct ZodiacSector {
+    const char* code;        // label on the wheel
+    float raHours, raMinutes;   // right ascension of the sector's first edge
+    float width;             // half degrees along the wheel
+    float decDegrees, decMinutes;   // declination of the sector's middle (horizon test)
+    int16_t index;           // region 0 "Widder" ... 11 "Fische"; index % 4 is its element
+};
+
+// The twelve equal signs and the twelve constellations, in drawing order.
+extern const ZodiacSector SIGN_SECTORS[12];
+extern const ZodiacSector CONSTELLATION_SECTORS[12];
+
+// Which side of the text its black shadow lies on.
+enum class ShadowSide : uint8_t {
+    BelowRight,   // shadow at (x, y), the text at (x - 1, y - 1)
+    AboveLeft,    // shadow at (x - 1, y - 1), the text at (x, y)
+};
+
+// A text at the foot of the dial: per zodiac mode (nullptr: the mode's title, zodiacLabel).
+struct FooterText {
+    const char* text[2];
+    int x;
+    int aboveBottom;          // y = screenMaxY - aboveBottom
+    int size;                 // font 2
+    int horizontal, vertical; // justification
+    int colour;
+    bool shadow;              // with drawShadowText, else plain
+};
+
+// The first edge of a sector as a grey line from the wheel's rim in to the inner disc.
+struct SectorEdge {
+    bool drawn;
+    int angleShift;           // degrees counterclockwise of the sector start
+    int outerRadius;
+    int outerArcColour, innerArcColour;   // colours of the locating arcs
+};
+
+// How the sector codes are labelled.
+enum class LabelColouring : uint8_t {
+    // Grey; in constellation mode the sector colour while its middle is above the horizon; the
+    // Moon's region light cyan, the Sun's yellow (the Sun wins), both on a light blue ellipse.
+    BySky,
+    SectorColour,             // always the sector colour
+};
+
+struct WheelStyle {
+    int elementColours[4];    // fire, earth, air, water (region index % 4)
+
+    // Markers of the bodies.
+    int sunMarkerColour, moonMarkerColour;
+
+    // The ring.
+    bool sunBand;             // a white band over the ring around the Sun's hand
+    int handInnerRadius;
+    int handInnerArcColour;
+    plat::FillPattern innerDiscPattern;
+    int innerDiscFill, innerDiscOutline;
+    int numeralCentreDy;      // numerals around (cx, cy + dy)
+    int numeralSize;          // font 2, centred horizontally
+    int numeralVertical;      // vertical justification of the numerals
+    std::span<const FooterText> footer;
+    ShadowSide shadow;
+
+    // The sectors.
+    bool signFan;             // sign mode: a fan of lines in the sector colour
+    bool legend;              // constellation mode: the code-name legend inside the wheel
+    SectorEdge edges[2];      // per zodiac mode
+    LabelColouring labelColouring;
+    int labelRadius;
+    int labelDy;              // the code is written at label y + dy
+    int labelFont, labelSize;
+    bool labelCaseByAltitude; // lower case while the middle is below the horizon
+};
+
+// The Sun and the Moon at the drawn instant: the displayed date at the local mean time.
+struct WheelBodies {
+    double mjd;               // mjdFromDate(displayDate, localMeanTime)
+    double sunAngle;          // dial angle of the Sun's hand: 990 - 15 localMeanTime
+    double moonAngle;         // sunAngle + 15 (RA Moon - RA Sun), hours of RA
+    int16_t sunRegion, moonRegion;
+};
+
+// Positions at the drawn instant and the regions of the Sun and the Moon there.
+WheelBodies wheelBodies(const ClockState& st, const ModuleProfile& prof);
+
+// Dial angle of a civil time t (hours): 630 - 15 (t + lmtShift); local mean noon at the top.
+double dialAngle(float t, float lmtShift);
+
+// Turns the wheel: 707 - 360 dayOfYear/366 - 15 localMeanTime (degrees); the dial angle of a
+// right ascension a (degrees) is wheelOffset + a.
+double wheelOffset(int16_t dayOfYear, float localMeanTime);
+
+// The polar point P(r, θ): a 1° arc from θ (truncated) in the colour, its start point read
+// back; the arc piece stays in the picture.
+DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour);
+
+// Text in black and in the colour one pixel apart, in the text style in force.
+void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text);
+
+// A disc of radius 16 at P(radius, angle), filled with the colour, outline and arc colour 1.
+void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angleDeg, int radius);
+
+// Sun at radius 176, Moon at radius 142.
+void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& style,
+                     const WheelBodies& bodies);
+
+// The clock ring, the day arcs, the Sun band and hand, the inner disc, the hour numerals and
+// the footer texts, for the Sun's hand at sunAngle.
+void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle);
+
+// The twelve sectors of the current zodiac mode.
+void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                     const WheelStyle& style, const WheelBodies& bodies);
+
+// One sector: its start, fan or edge, legend, label; the wheel turned by offsetDeg.
+void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                      const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
+                      const ZodiacSector& sector);
+
+// Where a sector stands: its start on the dial (degrees), half width (degrees) and the
+// rounded altitude of its middle.
+struct SectorPlace {
+    int16_t start;
+    float half;
+    int16_t altitude;
+};
+SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double mjd,
+                        double offsetDeg, const ZodiacSector& sector);
+
+// The year's place in the twelve-year cycle: (year mod 12) + offset, wrapped into 0..11, one
+// less until the first new moon from 21 January (moonPhase 0..2, dayOfYear 0 on 1 January).
+int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset);
+
+}  // namespace ziru

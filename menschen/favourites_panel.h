@@ -1,0 +1,27 @@
+// The left-hand panel of the People dial: the time and date box, and "Favoriten der Sterne",
+// which names for the Moon's, the Sun's and the year's region the region and its neighbours
+// three places away, as zodiac signs and as year animals.
+#pragma once
+
+#include <cstdint>
+
+#include "core/clock_state.h"
+#include "core/zodiac_wheel.h"
+
+namespace ziru {
+
+// The year animals by region index: 0 "Drache" (with "Widder") ... 11 "Hase" (with "Fische").
+extern const char* const PEOPLE_ANIMALS[12];
+
+// The regions the panel's table names, row by row (upper, middle, lower) and column.
+struct FavouriteRows {
+    int16_t sign[3][3];     // [box: Moon, Sun, year][row]
+    int16_t animal[3][3];
+};
+FavouriteRows favouriteRows(int16_t moonRegion, int16_t sunRegion, int16_t yearRegion);
+
+// The time box and the panel; also the ">" pointer beside the ascendant (in both modes).
+void drawFavouritesPanel(plat::Surface& s, const ClockState& st, const WheelStyle& style,
+                         const WheelBodies& bodies, int16_t yearRegion);
+
+}  // namespace ziru

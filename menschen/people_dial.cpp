@@ -1,0 +1,115 @@
+// The People dial in drawing order: background, wheel disc and cross, the bodies, the houses,
+// the ring, the left-hand panel, the zodiac sectors, the frame.
+#include "menschen/people_dial.h"
+
+#include "menschen/favourites_panel.h"
+#include "menschen/houses.h"
+#include "platform/pc.h"
+#include "platform/surface.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr int BACKGROUND = 1, WHEEL_DISC = 9, CROSS = 1, FRAME = 5;
+constexpr int WHEEL_RADIUS = 210;
+// The cross on the axes: bars 14 px wide between radius 124 and 210.
+constexpr int CROSS_HALF_WIDTH = 7, CROSS_INNER = 124;
+
+constexpr FooterText PEOPLE_FOOTER[] = {
+    {{"[t] -> Tag wählen  [u] -> Uhrzeit wählen", "[t] -> Tag wählen  [u] -> Uhrzeit wählen"},
+     7, 23, 4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM, 7, false},
+    {{"[o] -> Ort wählen  [k] -> beliebige Koordinaten", "[o] -> Ort wählen  [k] -> beliebige Koordinaten"},
+     7, 13, 4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM, 7, false},
+    {{"[s] -> Zeichenerklärung und wahre Sternbildbereiche", "[s] -> Astrologische Häusereinteilung"},
+     7, 3, 4, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM, 7, false},
+    {{nullptr, nullptr}, 80, 35, 4, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM, 11, true},   // y 444
+};
+
+void drawBackground(plat::Surface& s, const ClockState& st) {
+    const int maxX = static_cast<int>(st.screenMaxX), maxY = static_cast<int>(st.screenMaxY);
+    s.setFillStyle(plat::FillPattern::Solid, BACKGROUND);
+    s.bar(0, 0, maxX, maxY);
+}
+
+void drawWheelDisc(plat::Surface& s, DialPoint c) {
+    s.setFillStyle(plat::FillPattern::Solid, WHEEL_DISC);
+    s.setColour(WHEEL_DISC);
+    s.fillEllipse(c.x, c.y, WHEEL_RADIUS, WHEEL_RADIUS);
+}
+
+void drawCross(plat::Surface& s, const ClockState& st) {
+    const float cx = st.dialCentreX, cy = st.dialCentreY;
+    const auto bar = [&s](float l, float t, float r, float b) {
+        s.bar(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b));
+    };
+    const float w = CROSS_HALF_WIDTH, in = CROSS_INNER, out = WHEEL_RADIUS;
+    s.setFillStyle(plat::FillPattern::Solid, CROSS);
+    bar(cx - out, cy - w, cx - in, cy + w);
+    bar(cx + in, cy - w, cx + out, cy + w);
+    bar(cx - w, cy - out, cx + w, cy - in);
+    bar(cx - w, cy + in, cx + w, cy + out);
+}
+
+void drawFrame(plat::Surface& s, const ClockState& st) {
+    s.setColour(FRAME);
+    s.rectangle(0, 0, static_cast<int>(st.screenMaxX), static_cast<int>(st.screenMaxY));
+}
+
+}  // namespace
+
+const WheelStyle PEOPLE_WHEEL = {
+    .elementColours = {12, 6, 11, 10},
+    .sunMarkerColour = 14,
+    .moonMarkerColour = 11,
+    .sunBand = true,
+    .handInnerRadius = 205,
+    .handInnerArcColour = 9,
+    .innerDiscPattern = plat::FillPattern::WideDot,
+    .innerDiscFill = 9,
+    .innerDiscOutline = 9,
+    .numeralCentreDy = 2,
+    .numeralSize = 4,
+    .numeralVertical = plat::JUSTIFY_BOTTOM,
+    .footer = PEOPLE_FOOTER,
+    .shadow = ShadowSide::BelowRight,
+    .signFan = true,
+    .legend = true,
+    .edges = {{.drawn = false, .angleShift = 0, .outerRadius = 0, .outerArcColour = 0, .innerArcColour = 0},
+              {.drawn = true, .angleShift = 0, .outerRadius = 206, .outerArcColour = 9, .innerArcColour = 0}},
+    .labelColouring = LabelColouring::BySky,
+    .labelRadius = 106,
+    .labelDy = 1,
+    .labelFont = plat::FONT_BITMAP,
+    .labelSize = 1,
+    .labelCaseByAltitude = false,
+};
+
+void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                    const WheelBodies& bodies, int16_t yearRegion) {
+    const DialPoint c{static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+    drawBackground(s, st);
+    drawWheelDisc(s, c);
+    drawCross(s, st);
+    drawBodyMarkers(s, st, PEOPLE_WHEEL, bodies);
+    drawHouses(s, st, PEOPLE_WHEEL);
+    drawDialRing(s, st, PEOPLE_WHEEL, bodies.sunAngle);
+    drawFavouritesPanel(s, st, PEOPLE_WHEEL, bodies, yearRegion);
+    drawZodiacWheel(s, st, prof, PEOPLE_WHEEL, bodies);
+    drawFrame(s, st);
+}
+
+void PeopleDial::dayValues(ClockState& st) {
+    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof_.chineseOffset);
+}
+
+void PeopleDial::drawOnto(ClockState& st, plat::Surface& s) {
+    bodies_ = wheelBodies(st, prof_);
+    st.sunRegion = bodies_.sunRegion;
+    st.moonRegion = bodies_.moonRegion;
+    drawPeopleDial(s, st, prof_, bodies_, yearRegion_);
+}
+
+void PeopleDial::draw(ClockState& st, plat::Pc& pc) { drawOnto(st, pc.surface()); }
+
+}  // namespace ziru

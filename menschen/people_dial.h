@@ -1,0 +1,39 @@
+// The People dial: the turning zodiac wheel under the fixed houses, with the Sun and the Moon,
+// the time and date box and the panel "Favoriten der Sterne" on the left.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dial.h"
+#include "core/module_profile.h"
+#include "core/zodiac_wheel.h"
+
+namespace ziru {
+
+// The People variant of the wheel.
+extern const WheelStyle PEOPLE_WHEEL;
+
+// The whole screen, in drawing order; yearRegion from computeYearRegion for the displayed day.
+void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                    const WheelBodies& bodies, int16_t yearRegion);
+
+class PeopleDial : public Dial {
+public:
+    explicit PeopleDial(const ModuleProfile& prof = PEOPLE_PROFILE) : prof_(prof) {}
+
+    void dayValues(ClockState& st) override;
+    void draw(ClockState& st, plat::Pc& pc) override;
+
+    // The same onto a given surface; the regions of the drawn instant go into the state.
+    void drawOnto(ClockState& st, plat::Surface& s);
+
+    int16_t yearRegion() const { return yearRegion_; }
+    const WheelBodies& bodies() const { return bodies_; }
+
+private:
+    const ModuleProfile& prof_;
+    int16_t yearRegion_ = 0;
+    WheelBodies bodies_{};
+};
+
+}  // namespace ziru
