@@ -80,5 +80,6 @@ struct ModuleProfile {
 
 extern const ModuleProfile TIMES_PROFILE;
 extern const ModuleProfile PEOPLE_PROFILE;
+extern const ModuleProfile WEATHER_PROFILE;
 
 }  // namespace ziru

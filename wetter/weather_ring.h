@@ -1,13 +1,12 @@
-// What the Weather dial writes around its ring: the time in large letters at the top left,
-// the hour numerals, the year animal, the mode lines at the foot, the date line, the place and
-// the anniversary mark.
+// The Weather variant of the wheel's clock ring, with what the Weather dial writes around it:
+// the time in large letters at the top left, the year animal, the date line, the place and the
+// anniversary mark.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "core/clock_state.h"
-#include "core/dial_kit.h"
+#include "core/zodiac_wheel.h"
 
 namespace plat {
 class Surface;
@@ -21,22 +20,17 @@ constexpr int TIME_BLOCK_X = 75, TIME_BLOCK_Y = 54;
 // The year animals by yearRegion (0 "Ratte").
 extern const char* const WEATHER_ANIMALS[12];
 
-// Text in colour 0 at (x - 1, y - 1), then in the colour at (x, y), in the text style in force.
-void weatherShadowText(plat::Surface& s, int colour, int x, int y, std::string_view text);
+// The ring of the style for the Sun's hand at sunAngle, then the texts below, in that order.
+// (None of the texts overlaps the ring's numerals or footer, so they follow the whole ring.)
+void drawWeatherRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle,
+                     int16_t yearRegion);
 
 // currentHour and currentMinute in font 2 size 7, light cyan with shadow, "0" before a single
 // digit; the digits right-aligned.
 void drawTimeBlock(plat::Surface& s, const ClockState& st, int x0, int y0);
 
-// Numeral k (1..24) at the dial angle of civil time k, 630 - 15 (k + lmtShift) degrees, at
-// radius 220 around a centre 2 px above the dial centre, each at a locating arc in colour 7.
-void drawWeatherNumerals(plat::Surface& s, const ClockState& st);
-
 // The animal of yearRegion (0..11) above the centre.
 void drawYearAnimal(plat::Surface& s, const ClockState& st, int16_t yearRegion);
-
-// "[s] <- ASTROLOGIE -> [s]" and the title of the zodiac mode at the foot of the screen.
-void drawModeLines(plat::Surface& s, const ClockState& st);
 
 // Weekday, day, month and year at the top left.
 void drawDateLine(plat::Surface& s, const ClockState& st);

@@ -14,7 +14,8 @@ constexpr double PERIGEE_EPOCH = 2400021.2;      // days added to the MJD
 constexpr double SWING = 100.0;
 constexpr double FULL_TURN = 360.0;
 
-constexpr int FIRE = 12, EARTH = 9, AIR = 11, WATER_WHEEL = 10, WATER_LEGEND = 2;
+constexpr int FIRE = FIRE_COLOUR, EARTH = EARTH_COLOUR, AIR = AIR_COLOUR;
+constexpr int WATER_WHEEL = WATER_WHEEL_COLOUR, WATER_LEGEND = WATER_LEGEND_COLOUR;
 
 }  // namespace
 

@@ -8,6 +8,11 @@
 
 namespace ziru {
 
+// The colour groups: fire, earth, air and water (region index % 4). The legend draws the water
+// group darker than the wheel.
+constexpr int FIRE_COLOUR = 12, EARTH_COLOUR = 9, AIR_COLOUR = 11;
+constexpr int WATER_WHEEL_COLOUR = 10, WATER_LEGEND_COLOUR = 2;
+
 // One zodiac region's weather tendency (index 0 Widder ... 11 Fische).
 struct WeatherRow {
     const char* legendCode;   // as the legend writes it ("VIR " with a trailing blank)

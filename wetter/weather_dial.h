@@ -1,0 +1,40 @@
+// The Weather dial: the zodiac wheel coloured by weather groups, with the labels in upper case
+// above the horizon and lower case below, the Moon's distance gauge inside it, the time and
+// date at the top left and the weather and garden legend on the left.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dial.h"
+#include "core/module_profile.h"
+#include "core/zodiac_wheel.h"
+
+namespace ziru {
+
+// The Weather variant of the wheel.
+extern const WheelStyle WEATHER_WHEEL;
+
+// The whole screen, in drawing order; yearRegion from computeYearRegion for the displayed day.
+void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                     const WheelBodies& bodies, int16_t yearRegion);
+
+class WeatherDial : public Dial {
+public:
+    explicit WeatherDial(const ModuleProfile& prof = WEATHER_PROFILE) : prof_(prof) {}
+
+    void dayValues(ClockState& st) override;
+    void draw(ClockState& st, plat::Pc& pc) override;
+
+    // The same onto a given surface; the regions of the drawn instant go into the state.
+    void drawOnto(ClockState& st, plat::Surface& s);
+
+    int16_t yearRegion() const { return yearRegion_; }
+    const WheelBodies& bodies() const { return bodies_; }
+
+private:
+    const ModuleProfile& prof_;
+    int16_t yearRegion_ = 0;
+    WheelBodies bodies_{};
+};
+
+}  // namespace ziru
