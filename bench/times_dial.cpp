@@ -4,6 +4,7 @@
 
 #include "core/day_computation.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "platform/surface.h"
 #include "zeiten/times_dial.h"
 
@@ -16,7 +17,7 @@ ziru::ClockState koelnAfternoon() {
     st.place = {"Köln", -6.96f, 50.94f, 1, 2};
     st.displayDate = {21, 6, 2000};
     st.clockTime = 14.0f;
-    st.zodiacLabel = ziru::TIMES_PROFILE.zodiacLabels[0];
+    st.zodiacLabel = ziru::TIMES_PROFILE.dial.zodiacLabels[0];
     ziru::dayComputation(st, ziru::TIMES_PROFILE);
     ziru::tick(st, ziru::TIMES_PROFILE, {2000, 6, 21, 14, 0, 0, 0});
     return st;
@@ -25,10 +26,11 @@ ziru::ClockState koelnAfternoon() {
 void BM_DrawTimesDial(benchmark::State& state) {
     ziru::ClockState st = koelnAfternoon();
     ziru::TimesDial dial;
+    dial.useProfile(ziru::TIMES_PROFILE);
     dial.dayValues(st);
     plat::Surface s;
     for (auto _ : state) {
-        dial.drawTimesDial(st, s);
+        dial.draw(st, s);
         benchmark::DoNotOptimize(s.data());
         benchmark::DoNotOptimize(s.takeDirty());
     }
@@ -38,16 +40,17 @@ BENCHMARK(BM_DrawTimesDial)->Unit(benchmark::kMicrosecond);
 void BM_SecondsStep(benchmark::State& state) {
     ziru::ClockState st = koelnAfternoon();
     ziru::TimesDial dial;
+    dial.useProfile(ziru::TIMES_PROFILE);
     dial.dayValues(st);
     plat::Surface s;
-    dial.drawTimesDial(st, s);
+    dial.draw(st, s);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     int16_t second = 0;
     for (auto _ : state) {
-        st.shownSecond = second;
+        const int16_t shown = second;
         second = static_cast<int16_t>((second + 1) % 60);
-        dial.drawSecondsBackground(st, s);
-        dial.drawSecondsFigure(st, s);
+        dial.secondsBackground(st, s);
+        dial.secondsFigure(st, s, shown);
         benchmark::DoNotOptimize(s.data());
         benchmark::DoNotOptimize(s.takeDirty());
     }

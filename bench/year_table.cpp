@@ -1,4 +1,4 @@
-// links: ziru_core
+// links: ziru_zeiten_dial ziru_core
 // The one-year table as the frame makes it: 366 day computations and rows, then 1Jahr.txt
 // written whole (temporary file and rename) and handed to a viewer that does nothing ("true").
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 
 #include "core/day_computation.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "core/tables.h"
 #include "platform/pc.h"
 

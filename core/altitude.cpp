@@ -22,7 +22,7 @@ AltitudeResult altitudeFromHourAngle(double hourAngle, double declination, doubl
     const double h = std::asin(s) * 180.0 / PI_AS_WRITTEN;
     r.altitude = static_cast<int16_t>(h + 0.5);
     r.gauge = gauge.base + gauge.factor * sinDeg(h + 0.5);
-    if (gauge.cap > 0.0 && r.gauge > gauge.cap) r.gauge = gauge.cap;
+    if (gauge.cap && r.gauge > *gauge.cap) r.gauge = *gauge.cap;
     return r;
 }
 

@@ -26,7 +26,7 @@ void resetSwitches(ClockState& st, const ModuleProfile& prof) {
     st.memoryViewed = 0;
     st.dayShifted = 0;
     st.ownDateShown = 0;
-    st.zodiacMode = prof.startZodiacMode;
+    st.zodiacMode = prof.frame.startZodiacMode;
     st.twilightDepth = 6.5f;
     st.twilightLabel = "Tagesanbruch";
 }
@@ -34,8 +34,8 @@ void resetSwitches(ClockState& st, const ModuleProfile& prof) {
 void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int maxY) {
     st.screenMaxX = static_cast<float>(maxX);
     st.screenMaxY = static_cast<float>(maxY);
-    st.dialCentreX = st.screenMaxX * prof.centreXFactor + prof.centreXOffset;
-    st.dialCentreY = st.screenMaxY * prof.centreYFactor + prof.centreYOffset;
+    st.dialCentreX = st.screenMaxX * prof.dial.centre.xFactor + prof.dial.centre.xOffset;
+    st.dialCentreY = st.screenMaxY * prof.dial.centre.yFactor + prof.dial.centre.yOffset;
 }
 
 CalendarDate stepDays(const CalendarDate& d, int days) {
@@ -77,15 +77,15 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
 
     st.derived = deriveDayValues(st.events, st.displayDate, st.civil.lmtShift);
     st.sunRegion = zodiacRegion(static_cast<float>(st.derived.sunRaLast), st.zodiacMode,
-                                st.precessionOffset, *prof.zodiac);
+                                st.precessionOffset, prof.dial.zodiac);
     st.moonRegion = zodiacRegion(static_cast<float>(st.derived.moonRaLast), st.zodiacMode,
-                                 st.precessionOffset, *prof.zodiac);
+                                 st.precessionOffset, prof.dial.zodiac);
 
     // The Sun at its highest: hour angle 0, declination at local mean noon.
     const double noonMjd = mjdFromDate(st.displayDate, 12.0);
     const Equatorial sunAtNoon = sunPosition(julianCenturies(noonMjd));
     st.noonSunAltitude =
-        altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi, prof.gauge).altitude;
+        altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi, prof.dial.gauge).altitude;
 }
 
 void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now) {
@@ -101,7 +101,7 @@ void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now
         st.dayShifted = 1;
     }
     normaliseDisplayDate(st);
-    if (prof.minuteFromClockTime || st.fixedTimeMode == 1)
+    if (prof.frame.minuteFromClockTime || st.fixedTimeMode == 1)
         st.currentMinute = static_cast<int16_t>(frac(st.clockTime + HALF_SECOND_HOURS) * 60.0);
     else
         st.currentMinute = now.minute;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "core/clock_state.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "platform/surface.h"
@@ -141,6 +142,10 @@ int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWid
 void textInColour(plat::Surface& s, int x, int y, std::string_view text, int colour) {
     s.setColour(colour);
     s.text(x, y, text);
+}
+
+DialPoint dialCentre(const ClockState& st) {
+    return {static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
 }
 
 DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius) {

@@ -13,9 +13,14 @@ class Surface;
 
 namespace ziru {
 
+struct ClockState;
+
 struct DialPoint {
     int x, y;
 };
+
+// The dial centre (dialCentreX, dialCentreY) in drawing coordinates, truncated.
+DialPoint dialCentre(const ClockState& st);
 
 // A point kept in floats between computing and drawing (label positions, body positions).
 struct FloatPoint {

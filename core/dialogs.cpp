@@ -101,7 +101,7 @@ void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
         scanDate(con.readLine(NUMBER_INPUT_CHARS), d.day, d.month, d.year);
     } while (std::abs(d.year) > MAX_ENTRY_YEAR);
     st.pendingDateEntry = 0;
-    if (prof.dateZoneNote) {
+    if (prof.dialogs.dateZoneNote) {
         con.print(d.year >= FIRST_ZONE_YEAR ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
         con.getWholeKey();
     }
@@ -122,9 +122,9 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
         con.gotoXY(1, PLACE_FORM_ROW);
         con.print(PLACE_NAME_PROMPT);
         LineScanner(con.readLine(TYPED_NAME_CHARS)).word(typed.name, TYPED_NAME_CHARS);
-        con.print(prof.longitudePrompt);
+        con.print(prof.dialogs.longitudePrompt);
         LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
-        con.print(prof.latitudePrompt);
+        con.print(prof.dialogs.latitudePrompt);
         LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
         if (st.displayDate.year >= FIRST_ZONE_YEAR) {
             con.print(ZONE_JANUARY_PROMPT);
@@ -168,7 +168,7 @@ std::optional<CalendarDate> steppedDate(const CalendarDate& from, int64_t days) 
 }
 
 DayStepOutcome dayStepDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof, bool forward) {
-    const DayStepPrompt& p = forward ? prof.plusPrompt : prof.minusPrompt;
+    const DayStepPrompt& p = forward ? prof.dialogs.plusPrompt : prof.dialogs.minusPrompt;
     plat::Surface& s = pc.surface();
     s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, DAY_STEP_FONT_SIZE);
@@ -202,9 +202,9 @@ void periodDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     const double days = std::fabs(mjdFromDate(other, 0.0) - mjdFromDate(from, 0.0));
     con.print(PERIOD_RULE);
     con.print(formatted("\n\t    Tage            :   %.0f", days));
-    if (prof.periodExtras) con.print(formatted("\n\t    Wochen          :   %.2f", days / DAYS_PER_WEEK));
+    if (prof.dialogs.periodExtras) con.print(formatted("\n\t    Wochen          :   %.2f", days / DAYS_PER_WEEK));
     con.print(formatted("\n\t    tropische Jahre :   %.2f", days / TROPICAL_YEAR_DAYS));
-    if (prof.periodExtras) con.print(PERIOD_APROPOS);
+    if (prof.dialogs.periodExtras) con.print(PERIOD_APROPOS);
     con.getWholeKey();
 }
 

@@ -19,283 +19,271 @@ namespace {
 constexpr const char* MODULE_PROGRAM = "ziru.exe";
 constexpr const char* TOOLBOX_PROGRAM = "ziru_h.exe";
 
+// Degrees below the horizon of the keys "1", "2" and "3".
+constexpr float TWILIGHT_DEPTHS[3] = {6.5f, 12.0f, 18.0f};
+
 int16_t minuteOfDay(int16_t hour, int16_t minute) { return static_cast<int16_t>(hour * 60 + minute); }
 
 }  // namespace
 
-namespace {
+Frame::Frame(plat::Pc& pc, const ModuleProfile& prof, Dial& dial) : pc_(pc), prof_(prof), dial_(dial) {
+    dial_.useProfile(prof_);
+}
 
-class Frame {
-public:
-    Frame(const ModuleProfile& prof, Dial& dial, plat::Pc& pc) : prof_(prof), dial_(dial), pc_(pc) {}
+void Frame::run() {
+    FrameStep step = FrameStep::Start;
+    while (step != FrameStep::Ended) step = perform(step);
+}
 
-    void run() {
-        FrameStep step = FrameStep::Start;
-        while (step != FrameStep::Ended) step = perform(step);
+FrameStep Frame::perform(FrameStep step) {
+    switch (step) {
+    case FrameStep::Start: return start();
+    case FrameStep::Restart: return restart();
+    case FrameStep::Recompute: return recompute();
+    case FrameStep::DayComputation: return dayComputationStep();
+    case FrameStep::KeyCheck: return keyCheck();
+    case FrameStep::Tick: return tickStep();
+    case FrameStep::Redraw: return redraw();
+    case FrameStep::SecondsStep: return secondsStep();
+    case FrameStep::Ended: break;
     }
+    return FrameStep::Ended;
+}
 
-private:
-    FrameStep perform(FrameStep step) {
-        switch (step) {
-        case FrameStep::Start: return start();
-        case FrameStep::Restart: return restart();
-        case FrameStep::Recompute: return recompute();
-        case FrameStep::DayComputation: return dayStep();
-        case FrameStep::KeyCheck: return keyCheck();
-        case FrameStep::Tick: return tickStep();
-        case FrameStep::Redraw: return redraw();
-        case FrameStep::SecondsStep: return secondsStep();
-        case FrameStep::Ended: break;
-        }
-        return FrameStep::Ended;
-    }
+FrameStep Frame::start() {
+    graphicsSetUp();
+    return FrameStep::Restart;
+}
 
-    FrameStep start() {
-        graphicsSetUp();
+void Frame::graphicsSetUp() {
+    pc_.graphicsMode();
+    plat::Surface& s = pc_.surface();
+    s.setFillStyle(plat::FillPattern::Solid, 0);
+    setScreenGeometry(st_, prof_, s.maxX(), s.maxY());
+    s.bar(0, 0, s.maxX(), s.maxY());
+}
+
+FrameStep Frame::restart() {
+    resetSwitches(st_, prof_);
+    const plat::PcDateTime now = pc_.clock().now();
+    st_.displayDate = {now.day, now.month, now.year};
+    if (!readSettings(st_)) {
+        pc_.console().clear();
+        pc_.surface().clear();
+        firstRun(st_, pc_, prof_);
+        if (!prof_.frame.firstRunStartsAnew) pc_.exit(0);
+        pc_.replaceProgram(MODULE_PROGRAM);
+        // The new start failed: the settings are written now, so go on with them.
         return FrameStep::Restart;
     }
+    st_.restartClockTime =
+        static_cast<float>(now.hour + now.minute / 60.0 + now.second / 3600.0);
+    lastSecondsMinute_ = -1;
+    return FrameStep::Recompute;
+}
 
-    void graphicsSetUp() {
-        pc_.graphicsMode();
-        plat::Surface& s = pc_.surface();
-        s.setFillStyle(plat::FillPattern::Solid, 0);
-        setScreenGeometry(st_, prof_, s.maxX(), s.maxY());
-        s.bar(0, 0, s.maxX(), s.maxY());
+FrameStep Frame::recompute() {
+    for (;;) {
+        st_.anniversaryToday = 0;
+        st_.drawnMinute = MINUTE_NOT_DRAWN;
+        st_.clockTime = st_.restartClockTime;
+        st_.zodiacLabel = prof_.dial.zodiacLabels[st_.zodiacMode != 0 ? 1 : 0];
+        st_.tableDaysLeft = 1;
+        if (st_.pendingDateEntry != 1) break;
+        dateDialog(st_, pc_, prof_);
+        if (st_.pendingDateEntry != 1) break;
     }
+    while (st_.pendingPlaceEntry == 1) coordinatesDialog(st_, pc_, prof_);
+    if (st_.fixedTimeMode == 1) timeOfDayDialog(st_, pc_);
+    return FrameStep::DayComputation;
+}
 
-    FrameStep restart() {
-        resetSwitches(st_, prof_);
+FrameStep Frame::dayComputationStep() {
+    dayComputation(st_, prof_);
+    anniversaryScan(st_, pc_, false);
+    dial_.dayValues(st_);
+    return FrameStep::KeyCheck;
+}
+
+FrameStep Frame::keyCheck() {
+    if (!pc_.keyboard().keyWaiting()) {
+        // Scripted runs end once the dial for the current state stands on the screen.
+        if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
+        return FrameStep::Tick;
+    }
+    st_.fixedTimeMode = 0;
+    st_.lastKey = readWholeKey();
+    return dispatch(st_.lastKey);
+}
+
+int Frame::readWholeKey() { return pc_.console().getWholeKey(); }
+
+FrameStep Frame::dispatch(int key) {
+    switch (key) {
+    case 'i': return startToolbox();
+    case plat::KEY_ESC: pc_.exit(0);
+    case 's':
+        st_.zodiacMode = st_.zodiacMode != 0 ? 0 : 1;
+        return FrameStep::Recompute;
+    case 'm':
+        if (prof_.frame.memoryViewedKey) st_.memoryViewed = 1;
+        anniversaryScan(st_, pc_, true);
+        return FrameStep::Recompute;
+    case '+':
+    case '-': {
+        st_.memoryViewed = 0;
+        const DayStepOutcome r = dayStepDialog(st_, pc_, prof_, key == '+');
+        return r == DayStepOutcome::Restart ? FrameStep::Restart : FrameStep::Recompute;
+    }
+    case '1': return twilight(0);
+    case '2': return twilight(1);
+    case '3': return twilight(2);
+    case 't':
+        st_.memoryViewed = 0;
+        if (prof_.frame.ownDateToggle) {
+            if (st_.ownDateShown == 1) return FrameStep::Restart;
+            st_.ownDateShown = 1;
+        }
+        st_.pendingDateEntry = 1;
+        return FrameStep::Recompute;
+    case 'k':
+        st_.pendingPlaceEntry = 1;
+        return FrameStep::Recompute;
+    case 'u':
+        st_.fixedTimeMode = 1;
+        return FrameStep::Recompute;
+    case 'o': {
+        st_.dayShifted = 0;
         const plat::PcDateTime now = pc_.clock().now();
         st_.displayDate = {now.day, now.month, now.year};
-        if (!readSettings(st_)) {
-            pc_.console().clear();
-            pc_.surface().clear();
-            firstRun(st_, pc_, prof_);
-            if (!prof_.firstRunStartsAnew) pc_.exit(0);
-            pc_.replaceProgram(MODULE_PROGRAM);
-            // The new start failed: the settings are written now, so go on with them.
-            return FrameStep::Restart;
-        }
-        st_.restartClockTime =
-            static_cast<float>(now.hour + now.minute / 60.0 + now.second / 3600.0);
-        lastSecondsMinute_ = -1;
+        placeListDialog(st_, pc_);
         return FrameStep::Recompute;
     }
-
-    FrameStep recompute() {
-        for (;;) {
-            st_.anniversaryToday = 0;
-            st_.drawnMinute = MINUTE_NOT_DRAWN;
-            st_.clockTime = st_.restartClockTime;
-            st_.zodiacLabel = prof_.zodiacLabels[st_.zodiacMode != 0 ? 1 : 0];
-            st_.tableDaysLeft = 1;
-            if (st_.pendingDateEntry != 1) break;
-            dateDialog(st_, pc_, prof_);
-            if (st_.pendingDateEntry != 1) break;
-        }
-        while (st_.pendingPlaceEntry == 1) coordinatesDialog(st_, pc_, prof_);
-        if (st_.fixedTimeMode == 1) timeOfDayDialog(st_, pc_);
-        return FrameStep::DayComputation;
-    }
-
-    FrameStep dayStep() {
-        dayComputation(st_, prof_);
-        anniversaryScan(st_, pc_, false);
-        dial_.dayValues(st_);
-        return FrameStep::KeyCheck;
-    }
-
-    FrameStep keyCheck() {
-        if (!pc_.keyboard().keyWaiting()) {
-            // Scripted runs end once the dial for the current state stands on the screen.
-            if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
-            return FrameStep::Tick;
-        }
-        st_.fixedTimeMode = 0;
-        st_.lastKey = readWholeKey();
-        return dispatch(st_.lastKey);
-    }
-
-    int readWholeKey() { return pc_.console().getWholeKey(); }
-
-    FrameStep dispatch(int key) {
-        switch (key) {
-        case 'i': return startToolbox();
-        case plat::KEY_ESC: pc_.exit(0);
-        case 's':
-            st_.zodiacMode = st_.zodiacMode != 0 ? 0 : 1;
-            return FrameStep::Recompute;
-        case 'm':
-            if (prof_.memoryViewedKey) st_.memoryViewed = 1;
-            anniversaryScan(st_, pc_, true);
-            return FrameStep::Recompute;
-        case '+':
-        case '-': {
-            st_.memoryViewed = 0;
-            const DayStepOutcome r = dayStepDialog(st_, pc_, prof_, key == '+');
-            return r == DayStepOutcome::Restart ? FrameStep::Restart : FrameStep::Recompute;
-        }
-        case '1': return twilight(6.5f, "Dämmerung (bürg)");
-        case '2': return twilight(12.0f, "Dämmerung (naut)");
-        case '3': return twilight(18.0f, "Dämmerung (astr)");
-        case 't':
-            st_.memoryViewed = 0;
-            if (prof_.ownDateToggle) {
-                if (st_.ownDateShown == 1) return FrameStep::Restart;
-                st_.ownDateShown = 1;
-            }
-            st_.pendingDateEntry = 1;
-            return FrameStep::Recompute;
-        case 'k':
-            st_.pendingPlaceEntry = 1;
-            return FrameStep::Recompute;
-        case 'u':
-            st_.fixedTimeMode = 1;
-            return FrameStep::Recompute;
-        case 'o': {
-            st_.dayShifted = 0;
-            const plat::PcDateTime now = pc_.clock().now();
-            st_.displayDate = {now.day, now.month, now.year};
-            placeListDialog(st_, pc_);
-            return FrameStep::Recompute;
-        }
-        case 'x':
-            pc_.console().clear();
-            timerDialog(st_, pc_);
-            return FrameStep::Restart;
-        case 'y':
-            st_.timerEnabled = st_.timerEnabled != 0 ? 0 : 1;
-            return FrameStep::Recompute;
-        case 'a':
-            periodDialog(st_, pc_, prof_);
-            return FrameStep::Recompute;
-        case 'd': return table();
-        case '*':
-            placeListDialog(st_, pc_);
-            writeSettings(st_, pc_);
-            return FrameStep::Restart;
-        default: return keyWithoutMeaning();
-        }
-    }
-
-    FrameStep twilight(float depth, const char* label) {
-        st_.twilightDepth = depth;
-        if (prof_.twilightLabels) st_.twilightLabel = label;
+    case 'x':
+        pc_.console().clear();
+        timerDialog(st_, pc_);
+        return FrameStep::Restart;
+    case 'y':
+        st_.timerEnabled = st_.timerEnabled != 0 ? 0 : 1;
         return FrameStep::Recompute;
+    case 'a':
+        periodDialog(st_, pc_, prof_);
+        return FrameStep::Recompute;
+    case 'd': return table();
+    case '*':
+        placeListDialog(st_, pc_);
+        writeSettings(st_, pc_);
+        return FrameStep::Restart;
+    default: return keyWithoutMeaning();
     }
+}
 
-    FrameStep startToolbox() {
-        if (prof_.toolboxClosesGraphics) {
-            pc_.textMode();
-            pc_.console().clear();
-        }
-        pc_.replaceProgram(TOOLBOX_PROGRAM);
-        // The tool box did not start: say so and go back to the dial.
-        if (!prof_.toolboxClosesGraphics) pc_.textMode();
-        plat::Console& con = pc_.console();
-        con.clear();
-        con.print("\n Der Werkzeugkasten ");
-        con.print(TOOLBOX_PROGRAM);
-        con.print(" fehlt oder startet nicht.\n Weiter mit beliebiger Taste.");
-        readWholeKey();
+FrameStep Frame::twilight(int level) {
+    st_.twilightDepth = TWILIGHT_DEPTHS[level];
+    if (prof_.dial.twilightLabels) st_.twilightLabel = (*prof_.dial.twilightLabels)[level];
+    return FrameStep::Recompute;
+}
+
+FrameStep Frame::startToolbox() {
+    if (prof_.frame.toolboxClosesGraphics) {
+        pc_.textMode();
+        pc_.console().clear();
+    }
+    pc_.replaceProgram(TOOLBOX_PROGRAM);
+    // The tool box did not start: say so and go back to the dial.
+    if (!prof_.frame.toolboxClosesGraphics) pc_.textMode();
+    plat::Console& con = pc_.console();
+    con.clear();
+    con.print("\n Der Werkzeugkasten ");
+    con.print(TOOLBOX_PROGRAM);
+    con.print(" fehlt oder startet nicht.\n Weiter mit beliebiger Taste.");
+    readWholeKey();
+    graphicsSetUp();
+    return FrameStep::Recompute;
+}
+
+FrameStep Frame::keyWithoutMeaning() {
+    dial_.hotkeyScreen(pc_.surface());
+    const int key = readWholeKey();
+    return key == plat::KEY_ESC ? FrameStep::Restart : FrameStep::Redraw;
+}
+
+FrameStep Frame::table() {
+    std::unique_ptr<TableRun> run = TableRun::begin(st_, pc_, prof_);
+    if (!run) {
         graphicsSetUp();
         return FrameStep::Recompute;
     }
-
-    FrameStep keyWithoutMeaning() {
-        if (prof_.hotkeyScreen) dial_.hotkeyScreen(st_, pc_);
-        const int key = readWholeKey();
-        return key == plat::KEY_ESC ? FrameStep::Restart : FrameStep::Redraw;
-    }
-
-    FrameStep table() {
-        std::unique_ptr<TableRun> run = TableRun::begin(st_, pc_, prof_);
-        if (!run) {
-            graphicsSetUp();
-            return FrameStep::Recompute;
-        }
-        st_.tableDaysLeft = static_cast<int16_t>(run->rows() + 1);
+    st_.tableDaysLeft = static_cast<int16_t>(run->rows() + 1);
+    st_.clockTime = 12.0f;
+    run->writeRow(st_);
+    --st_.tableDaysLeft;
+    while (st_.tableDaysLeft > 1) {
+        st_.displayDate = stepDays(st_.displayDate, 1);
         st_.clockTime = 12.0f;
+        dayComputation(st_, prof_);
         run->writeRow(st_);
         --st_.tableDaysLeft;
-        while (st_.tableDaysLeft > 1) {
-            st_.displayDate = stepDays(st_.displayDate, 1);
-            st_.clockTime = 12.0f;
-            dayComputation(st_, prof_);
-            run->writeRow(st_);
-            --st_.tableDaysLeft;
-        }
-        if (run->finish(st_, pc_) == TableRun::End::Exit) pc_.exit(0);
-        return FrameStep::Start;
     }
+    if (run->finish(st_, pc_) == TableRun::End::Exit) pc_.exit(0);
+    return FrameStep::Start;
+}
 
-    FrameStep tickStep() {
-        tick(st_, prof_, pc_.clock().now());
-        if (st_.currentMinute == st_.drawnMinute) return afterMinute();
-        return FrameStep::Redraw;
+FrameStep Frame::tickStep() {
+    tick(st_, prof_, pc_.clock().now());
+    if (st_.currentMinute == st_.drawnMinute) return afterMinute();
+    return FrameStep::Redraw;
+}
+
+FrameStep Frame::afterMinute() const {
+    return prof_.frame.seconds == SecondsKind::None ? FrameStep::KeyCheck : FrameStep::SecondsStep;
+}
+
+FrameStep Frame::redraw() {
+    dial_.draw(st_, pc_.surface());
+    // A missing timer file asks for the timer over the dial: then the dial again.
+    if (st_.timerEnabled == 1 && timerRead(st_, pc_, prof_)) {
+        dial_.draw(st_, pc_.surface());
+        timerRead(st_, pc_, prof_);
     }
+    pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
+    st_.drawnMinute = st_.currentMinute;
+    return afterMinute();
+}
 
-    FrameStep afterMinute() {
-        return prof_.seconds == SecondsKind::None ? FrameStep::KeyCheck : FrameStep::SecondsStep;
-    }
-
-    FrameStep redraw() {
-        dial_.draw(st_, pc_);
-        // A missing timer file asks for the timer over the dial: then the dial again.
-        if (st_.timerEnabled == 1 && timerRead(st_, pc_, prof_)) {
-            dial_.draw(st_, pc_);
-            timerRead(st_, pc_, prof_);
-        }
-        pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
-        st_.drawnMinute = st_.currentMinute;
-        return afterMinute();
-    }
-
-    FrameStep secondsStep() {
-        const plat::PcDateTime now = pc_.clock().now();
-        st_.currentSecond = now.second;
-        if (prof_.seconds == SecondsKind::Display) {
-            dial_.secondsFigure(st_, pc_);
-            st_.shownSecond = st_.currentSecond;
-            return FrameStep::KeyCheck;
-        }
-        if (st_.currentSecond != st_.shownSecond) {
-            dial_.secondsBackground(st_, pc_);
-            if (st_.fixedTimeMode != 1) {
-                const int16_t minute = minuteOfDay(st_.currentHour, st_.currentMinute);
-                if (minute == 0) {
-                    dial_.greeting(st_, pc_);
-                    // The first pass in 00:00 after a pass before midnight begins the new
-                    // day, whether or not this loop happened to see 23:59:59 itself.
-                    if (lastSecondsMinute_ > 0) pc_.replaceProgram(MODULE_PROGRAM);
-                }
-                lastSecondsMinute_ = minute;
-                dial_.secondsFigure(st_, pc_);
-            }
-        }
+FrameStep Frame::secondsStep() {
+    st_.currentSecond = pc_.clock().now().second;
+    if (prof_.frame.seconds == SecondsKind::Display) {
+        dial_.secondsFigure(st_, pc_.surface(), st_.currentSecond);
         st_.shownSecond = st_.currentSecond;
         return FrameStep::KeyCheck;
     }
+    return secondsDisc();
+}
 
-    const ModuleProfile& prof_;
-    Dial& dial_;
-    plat::Pc& pc_;
-    ClockState st_;
-    // Minute of the day at the last seconds step of the running clock; -1 before the first.
-    int16_t lastSecondsMinute_ = -1;
-};
-
-}  // namespace
-
-int runClockModule(const ModuleProfile& prof, Dial& dial) {
-    std::unique_ptr<plat::Pc> pc = plat::Pc::fromEnvironment();
-    try {
-        Frame frame(prof, dial, *pc);
-        frame.run();
-    } catch (const plat::ProgramExit& e) {
-        return e.status;
+FrameStep Frame::secondsDisc() {
+    if (st_.currentSecond != st_.shownSecond) {
+        plat::Surface& s = pc_.surface();
+        dial_.secondsBackground(st_, s);
+        if (st_.fixedTimeMode != 1) {
+            const int16_t minute = minuteOfDay(st_.currentHour, st_.currentMinute);
+            if (minute == 0) {
+                dial_.greeting(st_, s);
+                // The first pass in 00:00 after a pass before midnight begins the new
+                // day, whether or not this loop happened to see 23:59:59 itself.
+                if (lastSecondsMinute_ > 0) pc_.replaceProgram(MODULE_PROGRAM);
+            }
+            lastSecondsMinute_ = minute;
+            dial_.secondsFigure(st_, s, st_.shownSecond);
+        }
     }
-    return 0;
+    st_.shownSecond = st_.currentSecond;
+    return FrameStep::KeyCheck;
+}
+
+void runClockModule(plat::Pc& pc, const ModuleProfile& prof, Dial& dial) {
+    Frame frame(pc, prof, dial);
+    frame.run();
 }
 
 }  // namespace ziru

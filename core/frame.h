@@ -23,7 +23,48 @@ enum class FrameStep : uint8_t {
     Ended,
 };
 
-// The program: runs the frame until the module ends; returns the exit status.
-int runClockModule(const ModuleProfile& prof, Dial& dial);
+// The frame of one running clock module on a Pc: the program runs it until the module ends (by
+// plat::ProgramExit); a test may perform single steps and look at the state in between.
+class Frame {
+public:
+    // Hands the profile to the dial.
+    Frame(plat::Pc& pc, const ModuleProfile& prof, Dial& dial);
+
+    // From the start until the module ends.
+    void run();
+    // One step of the loop; returns the step that follows.
+    FrameStep perform(FrameStep step);
+
+    ClockState& state() { return st_; }
+
+private:
+    FrameStep start();
+    void graphicsSetUp();
+    FrameStep restart();
+    FrameStep recompute();
+    FrameStep dayComputationStep();
+    FrameStep keyCheck();
+    int readWholeKey();
+    FrameStep dispatch(int key);
+    FrameStep twilight(int level);
+    FrameStep startToolbox();
+    FrameStep keyWithoutMeaning();
+    FrameStep table();
+    FrameStep tickStep();
+    FrameStep afterMinute() const;
+    FrameStep redraw();
+    FrameStep secondsStep();
+    FrameStep secondsDisc();
+
+    plat::Pc& pc_;
+    const ModuleProfile& prof_;
+    Dial& dial_;
+    ClockState st_;
+    // Minute of the day at the last seconds step of the running clock; -1 before the first.
+    int16_t lastSecondsMinute_ = -1;
+};
+
+// The clock module on the Pc: runs a Frame until the module ends.
+void runClockModule(plat::Pc& pc, const ModuleProfile& prof, Dial& dial);
 
 }  // namespace ziru

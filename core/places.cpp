@@ -43,7 +43,7 @@ constexpr int WELCOME_DEPTH = 1;
 struct WelcomeBox {
     plat::Rect bar;
     int firstY;
-    std::array<const char*, 3> lines;
+    std::array<std::string_view, 3> lines;
 };
 constexpr WelcomeBox WELCOME_BEFORE{
     {40, 230, 600, 300},
@@ -89,15 +89,15 @@ std::string workingDirectory() {
     return ec ? std::string("?") : dir.string();
 }
 
-void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const char* const> moreLines) {
+void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const std::string_view> moreLines) {
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, WELCOME_FONT_SIZE);
     s.setColour(WELCOME_COLOUR);
     s.setFillStyle(plat::FillPattern::Solid, 0);
     s.bar3d(box.bar.left, box.bar.top, box.bar.right, box.bar.bottom, WELCOME_DEPTH, true);
     int y = box.firstY;
-    for (const auto lines : {std::span<const char* const>(box.lines), moreLines}) {
-        for (const char* line : lines) {
+    for (const auto lines : {std::span<const std::string_view>(box.lines), moreLines}) {
+        for (std::string_view line : lines) {
             s.text(WELCOME_X, y, line);
             y += WELCOME_LINE_STEP;
         }
@@ -249,7 +249,7 @@ void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part) {
     if (part == 1) {
         drawWelcomeBox(pc.surface(), WELCOME_BEFORE, {});
     } else {
-        drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.firstRunLines);
+        drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.dialogs.firstRunLines);
     }
 }
 

@@ -262,7 +262,7 @@ std::vector<std::string> timerStatus(double days) {
 }
 
 void timerDisplay(const ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
-    const TimerStyle& style = prof.timerStyle;
+    const TimerStyle& style = prof.timer;
     plat::Surface& s = pc.surface();
     s.setTextJustify(plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM);
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, style.fontSize);

@@ -43,22 +43,7 @@ int16_t countRegion(double ra, const double (&b)[12]) {
     return index;
 }
 
-constexpr ZodiacBoundaries makeZodiac(double scorpio, double pisces, bool signMode) {
-    ZodiacBoundaries z{{0.022856, 1.68, 4.333, 6.312, 7.675, 9.933, 12.64, scorpio, 16.003,
-                        18.361, 20.261, 21.707},
-                       {0.0, 1.829, 3.823, 5.996, 8.131, 10.105, 11.999, 13.874, 15.876, 17.999,
-                        20.114, pisces},
-                       signMode};
-    return z;
-}
-
 }  // namespace
-
-// The Stars module classifies by constellations only; its sign table is never read.
-const ZodiacBoundaries TIMES_ZODIAC = makeZodiac(14.193, 22.137, true);
-const ZodiacBoundaries STARS_ZODIAC = makeZodiac(14.193, 22.137, false);
-const ZodiacBoundaries PEOPLE_ZODIAC = makeZodiac(14.17, 22.1384, true);
-const ZodiacBoundaries WEATHER_ZODIAC = makeZodiac(14.17, 22.1384, true);
 
 const char* const ZODIAC_NAMES[12] = {"Widder", "Stier",    "Zwillinge", "Krebs",
                                       "Löwe",   "Jungfrau", "Waage",     "Skorpion",

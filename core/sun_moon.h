@@ -26,8 +26,13 @@ struct ZodiacBoundaries {
     bool signMode;
 };
 
-// The boundary tables of the four clock modules.
-extern const ZodiacBoundaries TIMES_ZODIAC, STARS_ZODIAC, PEOPLE_ZODIAC, WEATHER_ZODIAC;
+// A module's boundary table: the constellations share all boundaries but the one into Skorpion
+// (hours), the signs all but the one into Fische; signMode false classifies by constellations only.
+constexpr ZodiacBoundaries zodiacBoundaries(double scorpio, double pisces, bool signMode) {
+    return {{0.022856, 1.68, 4.333, 6.312, 7.675, 9.933, 12.64, scorpio, 16.003, 18.361, 20.261, 21.707},
+            {0.0, 1.829, 3.823, 5.996, 8.131, 10.105, 11.999, 13.874, 15.876, 17.999, 20.114, pisces},
+            signMode};
+}
 
 constexpr int16_t ZODIAC_SIGNS = 0;
 constexpr int16_t ZODIAC_CONSTELLATIONS = 1;

@@ -82,7 +82,7 @@ constexpr ColumnLayout SIGNS_LAYOUT = {
     "\nDATUM         Tag  >  ===SONNE====  > Nacht    Zeichen           MOND        ", signColumns};
 
 const ColumnLayout& layoutOf(const ModuleProfile& prof) {
-    return prof.tableSigns ? SIGNS_LAYOUT : DAY_LENGTH_LAYOUT;
+    return prof.tables.signs ? SIGNS_LAYOUT : DAY_LENGTH_LAYOUT;
 }
 
 constexpr const char* TITLE_UNDERLINE =
@@ -176,7 +176,7 @@ std::string tableMenuText(const ClockState& st, const ModuleProfile& prof) {
     text += "\n\n\nOrt :\t " + st.place.name;
     text += printfText("\nZeit:\t ab %02i.%02i.%i", st.displayDate.day, st.displayDate.month, st.displayDate.year);
     text += "\n\n\n\nWählen Sie\n\n";
-    for (const char* option : prof.tableOptions) text += option;
+    for (std::string_view option : prof.tables.options) text += option;
     return text;
 }
 

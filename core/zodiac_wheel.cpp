@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/altitude.h"
+#include "core/bodies_now.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "platform/surface.h"
@@ -218,15 +219,13 @@ const ZodiacSector CONSTELLATION_SECTORS[12] = {
 };
 
 WheelBodies wheelBodies(const ClockState& st, const ModuleProfile& prof) {
+    const BodiesNow now = bodiesNow(st, prof);
     WheelBodies b{};
     b.mjd = mjdFromDate(st.displayDate, st.localMeanTime);
-    const double T = julianCenturies(b.mjd);
-    const Equatorial sun = sunPosition(T);
-    const Equatorial moon = moonPosition(T);
     b.sunAngle = HAND_ANGLE_BASE - DEG_PER_HOUR * st.localMeanTime;
-    b.moonAngle = b.sunAngle + DEG_PER_HOUR * (moon.ra - sun.ra);
-    b.sunRegion = zodiacRegion(static_cast<float>(sun.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
-    b.moonRegion = zodiacRegion(static_cast<float>(moon.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
+    b.moonAngle = b.sunAngle + DEG_PER_HOUR * (now.moon.ra - now.sun.ra);
+    b.sunRegion = now.sunRegion;
+    b.moonRegion = now.moonRegion;
     return b;
 }
 
@@ -287,7 +286,7 @@ SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double 
     // place's.
     const double hourAngle = DEG_PER_HOUR * localSiderealTime(mjd, 0.0) - ra0 - p.half;
     const double dec = sector.decDegrees + sector.decMinutes / 60.0;
-    p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi, prof.gauge).altitude;
+    p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi, prof.dial.gauge).altitude;
     p.start = static_cast<int16_t>(offsetDeg + ra0);
     return p;
 }

@@ -1,8 +1,11 @@
 // Menschen: the clock module with the turning zodiac wheel under the houses.
 #include "core/frame.h"
+#include "platform/program_main.h"
 #include "menschen/people_dial.h"
 
 int main() {
-    ziru::PeopleDial dial;
-    return ziru::runClockModule(ziru::PEOPLE_PROFILE, dial);
+    return plat::runProgram([](plat::Pc& pc) {
+        ziru::PeopleDial dial;
+        ziru::runClockModule(pc, ziru::PEOPLE_PROFILE, dial);
+    });
 }

@@ -4,7 +4,6 @@
 
 #include "menschen/favourites_panel.h"
 #include "menschen/houses.h"
-#include "platform/pc.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -99,17 +98,14 @@ void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&
     drawFrame(s, st);
 }
 
-void PeopleDial::dayValues(ClockState& st) {
-    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof_.chineseOffset);
+void PeopleDial::dayValues(const ClockState& st) {
+    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
+                                    profile().dial.chineseOffset);
 }
 
-void PeopleDial::drawOnto(ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, prof_);
-    st.sunRegion = bodies_.sunRegion;
-    st.moonRegion = bodies_.moonRegion;
-    drawPeopleDial(s, st, prof_, bodies_, yearRegion_);
+void PeopleDial::draw(const ClockState& st, plat::Surface& s) {
+    bodies_ = wheelBodies(st, profile());
+    drawPeopleDial(s, st, profile(), bodies_, yearRegion_);
 }
-
-void PeopleDial::draw(ClockState& st, plat::Pc& pc) { drawOnto(st, pc.surface()); }
 
 }  // namespace ziru

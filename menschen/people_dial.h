@@ -7,6 +7,7 @@
 #include "core/dial.h"
 #include "core/module_profile.h"
 #include "core/zodiac_wheel.h"
+#include "menschen/people_profile.h"
 
 namespace ziru {
 
@@ -19,19 +20,13 @@ void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&
 
 class PeopleDial : public Dial {
 public:
-    explicit PeopleDial(const ModuleProfile& prof = PEOPLE_PROFILE) : prof_(prof) {}
-
-    void dayValues(ClockState& st) override;
-    void draw(ClockState& st, plat::Pc& pc) override;
-
-    // The same onto a given surface; the regions of the drawn instant go into the state.
-    void drawOnto(ClockState& st, plat::Surface& s);
+    void dayValues(const ClockState& st) override;
+    void draw(const ClockState& st, plat::Surface& s) override;
 
     int16_t yearRegion() const { return yearRegion_; }
     const WheelBodies& bodies() const { return bodies_; }
 
 private:
-    const ModuleProfile& prof_;
     int16_t yearRegion_ = 0;
     WheelBodies bodies_{};
 };

@@ -38,7 +38,12 @@ struct SdlOptions {
     std::string presentLog;  // if set, one line per present is appended to this file
 };
 
-// The window "Zyklora-Uhr". nullptr with *error set when there is no display to open it on.
+// Opens a window backend; nullptr with *error set when there is no display to open it on.
+using WindowBackendMaker = std::unique_ptr<Backend> (*)(Surface& surface, const PcClock& clock,
+                                                        const SdlOptions& options, EndProgram endProgram,
+                                                        std::string* error);
+
+// The window "Zyklora-Uhr" (library ziru_program, the only one that links SDL).
 std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const SdlOptions& options,
                                         EndProgram endProgram, std::string* error);
 

@@ -69,24 +69,15 @@ std::optional<PcSettings> settingsFromEnvironment() {
     return s;
 }
 
-std::unique_ptr<Pc> Pc::fromEnvironment() {
-    const std::optional<PcSettings> s = settingsFromEnvironment();
-    try {
-        if (s) return std::make_unique<Pc>(*s);
-    } catch (const ProgramExit&) {
-    }
-    std::fflush(nullptr);
-    std::exit(1);  // nothing to unwind yet, and the caller need not be ready for ProgramExit here
-}
-
-Pc::Pc(const PcSettings& settings)
+Pc::Pc(const PcSettings& settings, WindowBackendMaker makeWindow)
     : settings_(settings), clock_(settings.clock ? PcClock(*settings.clock) : PcClock()) {
     EndProgram end = [this](int status) { exit(status); };
     if (settings_.video == Video::Headless) {
         backend_ = makeHeadlessBackend(clock_, settings_.keys, std::move(end));
     } else {
-        std::string error;
-        backend_ = makeSdlBackend(surface_, clock_, SdlOptions{settings_.scale, settings_.presentLog}, std::move(end),
+        std::string error = "Zyklora-Uhr: hier gibt es kein Fenster; möglich ist ZIRU_VIDEO=headless.";
+        if (makeWindow != nullptr)
+            backend_ = makeWindow(surface_, clock_, SdlOptions{settings_.scale, settings_.presentLog}, std::move(end),
                                   &error);
         if (!backend_) {
             std::fprintf(stderr, "%s\n", error.c_str());

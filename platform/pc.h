@@ -38,11 +38,10 @@ std::optional<PcSettings> settingsFromEnvironment();
 
 class Pc {
 public:
-    // From the environment. When the settings are unusable or the window cannot be opened (no
-    // display), says so on standard error and ends the process with status 1.
-    static std::unique_ptr<Pc> fromEnvironment();
-    // Throws ProgramExit{1} after a message when the sdl window cannot be opened.
-    explicit Pc(const PcSettings& settings);
+    // The window comes from makeWindow (the programs pass the sdl backend, see program_main.h);
+    // without one only the headless backend is there. Throws ProgramExit{1} after a message when
+    // the window cannot be opened.
+    explicit Pc(const PcSettings& settings, WindowBackendMaker makeWindow = nullptr);
     Pc(const Pc&) = delete;
     Pc& operator=(const Pc&) = delete;
 

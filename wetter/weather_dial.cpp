@@ -2,7 +2,6 @@
 // with its texts, the distance gauge, the zodiac sectors, the legend, the frame.
 #include "wetter/weather_dial.h"
 
-#include "platform/pc.h"
 #include "platform/surface.h"
 #include "wetter/distance_gauge.h"
 #include "wetter/weather_legend.h"
@@ -73,17 +72,14 @@ void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile
     drawFrame(s, st);
 }
 
-void WeatherDial::dayValues(ClockState& st) {
-    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof_.chineseOffset);
+void WeatherDial::dayValues(const ClockState& st) {
+    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
+                                    profile().dial.chineseOffset);
 }
 
-void WeatherDial::drawOnto(ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, prof_);
-    st.sunRegion = bodies_.sunRegion;
-    st.moonRegion = bodies_.moonRegion;
-    drawWeatherDial(s, st, prof_, bodies_, yearRegion_);
+void WeatherDial::draw(const ClockState& st, plat::Surface& s) {
+    bodies_ = wheelBodies(st, profile());
+    drawWeatherDial(s, st, profile(), bodies_, yearRegion_);
 }
-
-void WeatherDial::draw(ClockState& st, plat::Pc& pc) { drawOnto(st, pc.surface()); }
 
 }  // namespace ziru

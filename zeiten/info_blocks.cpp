@@ -162,25 +162,25 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, const TimesN
     }
 }
 
-void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesDay& day,
+void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day,
                    const ModuleProfile& prof) {
-    s.setFillStyle(plat::FillPattern::Solid, elementColour(st.moonRegion));
+    s.setFillStyle(plat::FillPattern::Solid, elementColour(now.moonRegion));
     s.bar(5, 274, 16, 282);
-    s.setFillStyle(plat::FillPattern::Solid, elementColour(st.sunRegion));
+    s.setFillStyle(plat::FillPattern::Solid, elementColour(now.sunRegion));
     s.bar(5, 285, 16, 293);
     s.setFillStyle(plat::FillPattern::Solid, YEAR_BAR_COLOUR);
     s.bar(5, 296, 16, 304);
 
     useStrokedFont(s, SMALL, plat::JUSTIFY_RIGHT, plat::JUSTIFY_CENTRE);
     textInColour(s, 150, 264, st.zodiacLabel, LABEL_COLOUR);
-    textInColour(s, 156, 277, ZODIAC_NAMES[st.moonRegion], MOON_COLOUR);
-    textInColour(s, 156, 288, ZODIAC_NAMES[st.sunRegion], SUN_COLOUR);
+    textInColour(s, 156, 277, ZODIAC_NAMES[now.moonRegion], MOON_COLOUR);
+    textInColour(s, 156, 288, ZODIAC_NAMES[now.sunRegion], SUN_COLOUR);
     textInColour(s, 156, 299, CHINESE_ANIMALS[day.chinese.animal], YEAR_COLOUR);
 
     s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE);
     textInColour(s, 25, 277, "Mond in", MOON_COLOUR);
     textInColour(s, 25, 288, "Sonne in", SUN_COLOUR);
-    if (prof.chineseElement) {
+    if (prof.dial.chineseElement) {
         textInColour(s, 6, 299, CHINESE_ELEMENTS[day.chinese.element], ELEMENT_CODE_COLOUR);
     }
     textInColour(s, 25, 299, "Chines.Jahr", YEAR_COLOUR);

@@ -6,10 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/altitude.h"
+#include "core/bodies_now.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
-#include "platform/pc.h"
 #include "platform/surface.h"
 #include "zeiten/event_panel.h"
 #include "zeiten/hotkey_screen.h"
@@ -121,10 +120,6 @@ void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
 
 }  // namespace
 
-DialPoint dialCentre(const ClockState& st) {
-    return {static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
-}
-
 TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
     TimesDay d;
     const double mjd = mjdFromDate(st.displayDate, st.localMeanTime);
@@ -133,31 +128,20 @@ TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
     d.perigeeOffset = static_cast<int16_t>(std::abs(static_cast<int>(d.perigeeSwing)));
     d.distanceGlyph = d.perigeeSwing >= 0.0f ? ")" : "(";
     d.chinese = chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
-                            prof.chineseOffset);
+                            prof.dial.chineseOffset);
     return d;
 }
 
-TimesNow currentPositions(ClockState& st, const ModuleProfile& prof) {
-    // The displayed date at local mean time taken as UT, sidereal time at longitude 0: that is
-    // the place's local sidereal time.
-    const double mjdNow = mjdFromDate(st.displayDate, st.localMeanTime);
-    const double T = julianCenturies(mjdNow);
-    const double lst = localSiderealTime(mjdNow, 0.0);
-    const Equatorial sun = sunPosition(T);
-    const Equatorial moon = moonPosition(T);
-    const AltitudeResult sunAlt =
-        altitudeFromHourAngle(DEG_PER_HOUR * (lst - sun.ra), sun.dec, st.sinPhi, st.cosPhi, prof.gauge);
-    const AltitudeResult moonAlt = altitudeFromHourAngle(DEG_PER_HOUR * (lst - moon.ra), moon.dec,
-                                                         st.sinPhi, st.cosPhi, prof.gauge);
-    st.sunRegion = zodiacRegion(static_cast<float>(sun.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
-    st.moonRegion = zodiacRegion(static_cast<float>(moon.ra), st.zodiacMode, st.precessionOffset, *prof.zodiac);
-
+TimesNow currentPositions(const ClockState& st, const ModuleProfile& prof) {
+    const BodiesNow b = bodiesNow(st, prof);
     TimesNow n;
-    n.sunAltitude = sunAlt.altitude;
-    n.sunGauge = sunAlt.gauge;
-    n.moonAltitude = moonAlt.altitude;
-    n.moonGauge = moonAlt.gauge;
-    n.moonLag = DEG_PER_HOUR * (moon.ra - sun.ra);
+    n.sunAltitude = b.sunAltitude.altitude;
+    n.sunGauge = b.sunAltitude.gauge;
+    n.moonAltitude = b.moonAltitude.altitude;
+    n.moonGauge = b.moonAltitude.gauge;
+    n.moonLag = DEG_PER_HOUR * (b.moon.ra - b.sun.ra);
+    n.sunRegion = b.sunRegion;
+    n.moonRegion = b.moonRegion;
     n.sunHandAngle = handAngle(st.clockTime, st.civil.lmtShift);
     const DialPoint c = dialCentre(st);
     const double moonAngle = n.sunHandAngle + n.moonLag;
@@ -168,12 +152,12 @@ TimesNow currentPositions(ClockState& st, const ModuleProfile& prof) {
     return n;
 }
 
-void TimesDial::dayValues(ClockState& st) { day_ = timesDayValues(st, prof_); }
+void TimesDial::dayValues(const ClockState& st) { day_ = timesDayValues(st, profile()); }
 
-void TimesDial::drawTimesDial(ClockState& st, plat::Surface& s) {
+void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     const DialPoint c = dialCentre(st);
     const float lmt = st.civil.lmtShift;
-    now_ = currentPositions(st, prof_);
+    now_ = currentPositions(st, profile());
 
     drawBackground(s);
     drawBodies(s, now_);
@@ -184,18 +168,18 @@ void TimesDial::drawTimesDial(ClockState& st, plat::Surface& s) {
             handAngle(st.events.moonSet, lmt), handAngle(st.events.moonRise, lmt), MOON_ARC_RADIUS);
     hourRing(s, c, lmt);
     drawLeftPanelBase(s);
-    zodiacNamesAtBodies(s, st.sunRegion, st.moonRegion, now_.sunLabelPoint, now_.moonLabelPoint);
+    zodiacNamesAtBodies(s, now_.sunRegion, now_.moonRegion, now_.sunLabelPoint, now_.moonLabelPoint);
 
     panel_ = PanelState{};
     drawEventList(s, st, c, panel_);
     drawMoonBlock(s, now_, day_);
     drawDateHeader(s, st);
     drawFrameAndBottomLine(s, st, now_);
-    drawSignBlock(s, st, day_, prof_);
+    drawSignBlock(s, st, now_, day_, profile());
     drawMemoryLabel(s, st, c);
 }
 
-void TimesDial::drawSecondsBackground(const ClockState& st, plat::Surface& s) const {
+void TimesDial::secondsBackground(const ClockState& st, plat::Surface& s) {
     const DialPoint c = dialCentre(st);
     s.setColour(SEGMENT_BORDER);
     s.circle(c.x, c.y, SECONDS_DISC_RADIUS);
@@ -208,26 +192,16 @@ void TimesDial::drawSecondsBackground(const ClockState& st, plat::Surface& s) co
     s.fillEllipse(c.x, c.y + WINDOW_DY, WINDOW_RX, WINDOW_RY);
 }
 
-void TimesDial::drawSecondsFigure(const ClockState& st, plat::Surface& s) const {
+void TimesDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) {
     const DialPoint c = dialCentre(st);
-    const std::string figure = std::to_string(st.shownSecond);
+    const std::string figure = std::to_string(second);
     useStrokedFont(s, FIGURE_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     textInColour(s, c.x + FIGURE_DX, c.y + FIGURE_DY, figure, FIGURE_SHADOW);
     textInColour(s, c.x + FIGURE_DX + 1, c.y + FIGURE_DY + 1, figure, FIGURE_COLOUR);
 }
 
-void TimesDial::draw(ClockState& st, plat::Pc& pc) { drawTimesDial(st, pc.surface()); }
+void TimesDial::greeting(const ClockState& st, plat::Surface& s) { drawGreeting(s, dialCentre(st).y); }
 
-void TimesDial::secondsBackground(ClockState& st, plat::Pc& pc) {
-    drawSecondsBackground(st, pc.surface());
-}
-
-void TimesDial::secondsFigure(ClockState& st, plat::Pc& pc) { drawSecondsFigure(st, pc.surface()); }
-
-void TimesDial::greeting(ClockState& st, plat::Pc& pc) {
-    drawGreeting(pc.surface(), dialCentre(st).y);
-}
-
-void TimesDial::hotkeyScreen(ClockState&, plat::Pc& pc) { drawHotkeyScreen(pc.surface()); }
+void TimesDial::hotkeyScreen(plat::Surface& s) { drawHotkeyScreen(s); }
 
 }  // namespace ziru

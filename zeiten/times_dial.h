@@ -8,6 +8,7 @@
 #include "core/dial.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 
 namespace plat {
 class Surface;
@@ -23,6 +24,8 @@ struct TimesNow {
     double moonGauge = 0.0;
     double sunHandAngle = 0.0;   // degrees, 990 - 15 localMeanTime
     double moonLag = 0.0;        // degrees, 15 (RA Moon - RA Sun)
+    int16_t sunRegion = 0;       // zodiac regions at the instant, 0..11
+    int16_t moonRegion = 0;
     FloatPoint sunPoint{}, moonPoint{};
     FloatPoint sunLabelPoint{}, moonLabelPoint{};
 };
@@ -44,37 +47,26 @@ struct PanelState {
     int16_t nowRowState = 0;         // 0 not drawn, 1 drawn (next row announces), 2 announced
 };
 
-// The dial centre as drawing coordinates.
-DialPoint dialCentre(const ClockState& st);
-
 // The day values from the day computation's results (localMeanTime as it left it).
 TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof);
 
-// Sun and Moon at displayDate, localMeanTime; also sets st.sunRegion and st.moonRegion.
-TimesNow currentPositions(ClockState& st, const ModuleProfile& prof);
+// Sun and Moon at displayDate, localMeanTime, placed on the dial.
+TimesNow currentPositions(const ClockState& st, const ModuleProfile& prof);
 
 class TimesDial : public Dial {
 public:
-    explicit TimesDial(const ModuleProfile& prof = TIMES_PROFILE) : prof_(prof) {}
-
-    void dayValues(ClockState& st) override;
-    void draw(ClockState& st, plat::Pc& pc) override;
-    void secondsBackground(ClockState& st, plat::Pc& pc) override;
-    void secondsFigure(ClockState& st, plat::Pc& pc) override;
-    void greeting(ClockState& st, plat::Pc& pc) override;
-    void hotkeyScreen(ClockState& st, plat::Pc& pc) override;
-
-    // The same onto a given surface.
-    void drawTimesDial(ClockState& st, plat::Surface& s);
-    void drawSecondsBackground(const ClockState& st, plat::Surface& s) const;
-    void drawSecondsFigure(const ClockState& st, plat::Surface& s) const;
+    void dayValues(const ClockState& st) override;
+    void draw(const ClockState& st, plat::Surface& s) override;
+    void secondsBackground(const ClockState& st, plat::Surface& s) override;
+    void greeting(const ClockState& st, plat::Surface& s) override;
+    void secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) override;
+    void hotkeyScreen(plat::Surface& s) override;
 
     const TimesNow& now() const { return now_; }
     const TimesDay& day() const { return day_; }
     const PanelState& panel() const { return panel_; }
 
 private:
-    const ModuleProfile& prof_;
     TimesNow now_;
     TimesDay day_;
     PanelState panel_;

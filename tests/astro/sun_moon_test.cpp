@@ -11,6 +11,12 @@ namespace {
 
 double raDifference(double a, double b) { return std::remainder(a - b, 24.0); }
 
+// The boundary tables of the four modules, as their profiles make them.
+const ZodiacBoundaries TIMES_ZODIAC = zodiacBoundaries(14.193, 22.137, true);
+const ZodiacBoundaries STARS_ZODIAC = zodiacBoundaries(14.193, 22.137, false);
+const ZodiacBoundaries PEOPLE_ZODIAC = zodiacBoundaries(14.17, 22.1384, true);
+const ZodiacBoundaries WEATHER_ZODIAC = PEOPLE_ZODIAC;
+
 TEST(Positions, AtJ2000) {
     const Equatorial sun = sunPosition(0.0);
     EXPECT_NEAR(sun.ra, 18.75, 0.01);

@@ -76,7 +76,7 @@ TEST(Sweep, DayComputationOverYearsLatitudesLongitudes) {
                     for (double ra : {d.sunRaLast, d.moonRaLast}) {
                         for (int16_t mode = 0; mode <= 1; ++mode) {
                             const int16_t r = zodiacRegion(static_cast<float>(ra), mode,
-                                                           md.precessionOffset, TIMES_ZODIAC);
+                                                           md.precessionOffset, zodiacBoundaries(14.193, 22.137, true));
                             ASSERT_TRUE(r >= 0 && r <= 11) << where;
                         }
                     }

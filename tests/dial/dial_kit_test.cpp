@@ -6,6 +6,7 @@
 #include "core/dial_kit.h"
 #include "core/time_angle.h"
 #include "dial/dial_support.h"
+#include "zeiten/times_profile.h"
 
 namespace ziru {
 namespace {
@@ -41,7 +42,7 @@ TEST(PointOnDial, TruncatesAngleAndCoordinates) {
 TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
     const double phi = 50.0;
     const AltitudeResult noon =
-        altitudeFromHourAngle(0.0, 23.44, sinDeg(phi), cosDeg(phi), TIMES_PROFILE.gauge);
+        altitudeFromHourAngle(0.0, 23.44, sinDeg(phi), cosDeg(phi), TIMES_PROFILE.dial.gauge);
     EXPECT_EQ(noon.altitude, 63);
     EXPECT_DOUBLE_EQ(noon.gauge, 220.0);
 
@@ -60,7 +61,7 @@ TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
     for (const Case& c : cases) {
         // The hour angle that gives this altitude, with the truncated pi the routine uses.
         const double h = 90.0 - c.altitude * 3.141592 / (4.0 * std::atan(1.0));
-        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, TIMES_PROFILE.gauge);
+        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, TIMES_PROFILE.dial.gauge);
         EXPECT_EQ(r.altitude, c.rounded) << c.altitude;
         EXPECT_NEAR(r.gauge, c.gauge, 1e-6) << c.altitude;
     }
@@ -87,7 +88,7 @@ TEST(ChineseYear, FollowsTheNewMoonAfterTwentiethJanuaryAndBridgesYearZero) {
         {0.5f, 0, 1, "Affe", "M+"},          // before its new year 1 AD still belongs to 1 BC
     };
     for (const ChineseCase& c : cases) {
-        const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.chineseOffset);
+        const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.dial.chineseOffset);
         EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }
@@ -97,8 +98,8 @@ TEST(ChineseYear, FarBackTheSixtyYearCycleGoesOn) {
     for (int year = -32000; year < -61; year += 997) {
         const auto y = static_cast<int16_t>(year);
         for (int16_t day : {int16_t{0}, int16_t{100}}) {
-            const ChineseYear a = chineseYear(0.5f, day, y, TIMES_PROFILE.chineseOffset);
-            const ChineseYear b = chineseYear(0.5f, day, static_cast<int16_t>(y + 60), TIMES_PROFILE.chineseOffset);
+            const ChineseYear a = chineseYear(0.5f, day, y, TIMES_PROFILE.dial.chineseOffset);
+            const ChineseYear b = chineseYear(0.5f, day, static_cast<int16_t>(y + 60), TIMES_PROFILE.dial.chineseOffset);
             ASSERT_GE(a.animal, 0);
             ASSERT_LE(a.animal, 11);
             ASSERT_GE(a.element, 0);

@@ -14,6 +14,7 @@
 #include "core/day_computation.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "platform/pc_clock.h"
 #include "platform/png.h"
 #include "platform/surface.h"
@@ -30,18 +31,20 @@ inline const Place KOELN{"Köln", -6.96f, 50.94f, 1, 2};
 inline const Place NORTH_70{"70 Grad Nord", -25.0f, 70.0f, 1, 2};
 inline const Place TROMSOE{"Tromsø", -18.96f, 69.65f, 1, 2};
 
-// The state after a restart at the PC instant with the place as home place, and one tick.
-inline ClockState stateAt(const Place& place, const PcDateTime& pc) {
+// The state after a restart of the module at the PC instant with the place as home place, and
+// one tick.
+inline ClockState stateAt(const Place& place, const PcDateTime& pc,
+                          const ziru::ModuleProfile& prof = TIMES_PROFILE) {
     ClockState st;
-    ziru::resetSwitches(st, TIMES_PROFILE);
-    ziru::setScreenGeometry(st, TIMES_PROFILE, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
+    ziru::resetSwitches(st, prof);
+    ziru::setScreenGeometry(st, prof, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
     st.place = place;
     st.displayDate = {pc.day, pc.month, pc.year};
     st.restartClockTime = static_cast<float>(pc.hour + pc.minute / 60.0 + pc.second / 3600.0);
     st.clockTime = st.restartClockTime;
-    st.zodiacLabel = TIMES_PROFILE.zodiacLabels[0];
-    ziru::dayComputation(st, TIMES_PROFILE);
-    ziru::tick(st, TIMES_PROFILE, pc);
+    st.zodiacLabel = prof.dial.zodiacLabels[st.zodiacMode != 0 ? 1 : 0];
+    ziru::dayComputation(st, prof);
+    ziru::tick(st, prof, pc);
     return st;
 }
 
@@ -73,12 +76,13 @@ struct DrawnDial {
     explicit DrawnDial(const ClockState& state, int second = 0) : st(state) { redraw(second); }
 
     void redraw(int second) {
+        dial.useProfile(TIMES_PROFILE);
         dial.dayValues(st);
-        dial.drawTimesDial(st, s);
+        dial.draw(st, s);
         s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
         st.shownSecond = static_cast<int16_t>(second);
-        dial.drawSecondsBackground(st, s);
-        dial.drawSecondsFigure(st, s);
+        dial.secondsBackground(st, s);
+        dial.secondsFigure(st, s, st.shownSecond);
     }
 };
 

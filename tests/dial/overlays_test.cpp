@@ -36,8 +36,8 @@ TEST(SecondsDisc, EachSecondCoversTheLastOne) {
     DrawnDial running(st, 0);
     for (int second = 1; second <= 59; ++second) {
         running.st.shownSecond = static_cast<int16_t>(second);
-        running.dial.drawSecondsBackground(running.st, running.s);
-        running.dial.drawSecondsFigure(running.st, running.s);
+        running.dial.secondsBackground(running.st, running.s);
+        running.dial.secondsFigure(running.st, running.s, running.st.shownSecond);
     }
     DrawnDial fresh(st, 59);
     int differing = 0;
@@ -77,7 +77,7 @@ TEST(Greeting, FillsTheScreenAndLeavesRoomForTheSeconds) {
     DrawnDial d(KOELN, {2000, 6, 22, 0, 0, 12, 0});
     ziru::drawGreeting(d.s, 282);
     d.st.shownSecond = 12;
-    d.dial.drawSecondsFigure(d.st, d.s);
+    d.dial.secondsFigure(d.st, d.s, d.st.shownSecond);
     dialtest::savePicture(d.s, "times_greeting");
     EXPECT_GT(textMatch(d.s, 320, 100, "GUTEN  MORGEN !", LARGE_CENTRED, 10), SHOWN);
     EXPECT_GT(textMatch(d.s, 175, 308, "Nach 60 Sekunden geht es weiter:", LARGE_CENTRED, 10), SHOWN);

@@ -8,6 +8,7 @@
 
 #include "core/dialogs.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "headless.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST(DateDialog, ShowsTheFormOverABlackScreen) {
 
 TEST(DateDialog, TheZoneNoteOfTheModulesThatHaveIt) {
     ziru::ModuleProfile prof = TIMES_PROFILE;
-    prof.dateZoneNote = true;
+    prof.dialogs.dateZoneNote = true;
     struct Case {
         const char* typed;
         const char* note;
@@ -333,7 +334,7 @@ TEST(DaySteps, PlusAndMinus) {
 
 TEST(DaySteps, TheQuestionInTheRedBarAndTheAnswerBesideIt) {
     for (const bool forward : {true, false}) {
-        const ziru::DayStepPrompt& p = forward ? TIMES_PROFILE.plusPrompt : TIMES_PROFILE.minusPrompt;
+        const ziru::DayStepPrompt& p = forward ? TIMES_PROFILE.dialogs.plusPrompt : TIMES_PROFILE.dialogs.minusPrompt;
         auto pc = headlessPc("12{Enter}");
         ClockState st = stateOn(20, 12, 2020);
         ziru::dayStepDialog(st, *pc, TIMES_PROFILE, forward);
@@ -384,7 +385,7 @@ TEST(PeriodDialog, DaysAndTropicalYears) {
 
 TEST(PeriodDialog, TheLayoutAndTheExtrasOfTheModulesThatHaveThem) {
     ziru::ModuleProfile prof = TIMES_PROFILE;
-    prof.periodExtras = true;
+    prof.dialogs.periodExtras = true;
     auto pc = headlessPc("1.1.2001{Enter}x");
     ClockState st = stateOn(1, 1, 2000);
     ziru::periodDialog(st, *pc, prof);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "core/reminders.h"
 #include "headless.h"
 
@@ -381,7 +382,7 @@ TEST(TimerDisplay, TheFourStylesComeFromTheProfile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ziru::ModuleProfile prof = ziru::TIMES_PROFILE;
-        prof.timerStyle = c.style;
+        prof.timer = c.style;
         auto pc = headlessPc("");
         ziru::ClockState st = dlgtest::stateOn(20, 12, 2020);
         st.timerKeyword = "Rente";

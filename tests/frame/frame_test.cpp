@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/frame.h"
+#include "zeiten/times_profile.h"
 
 namespace ziru {
 namespace {

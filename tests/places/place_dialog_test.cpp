@@ -13,6 +13,7 @@
 #include "platform/pc.h"
 #include "platform/textfile.h"
 #include "dialogs/headless.h"
+#include "zeiten/times_profile.h"
 
 namespace {
 
@@ -178,8 +179,8 @@ TEST(FirstRunWelcome, BoxesAndTheModulesLines) {
     const plat::Surface times = s;
 
     ziru::ModuleProfile other = ziru::TIMES_PROFILE;
-    other.firstRunLines[0] = "Die Hotkeys stehen am unteren Bildrand der Zyklora-Uhr.";
-    other.firstRunLines[1] = "Weiter mit beliebiger Taste.";
+    other.dialogs.firstRunLines[0] = "Die Hotkeys stehen am unteren Bildrand der Zyklora-Uhr.";
+    other.dialogs.firstRunLines[1] = "Weiter mit beliebiger Taste.";
     s.clear();
     ziru::firstRunWelcome(*pc, other, 2);
     int sameTop = 0, differentBottom = 0;

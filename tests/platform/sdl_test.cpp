@@ -23,7 +23,7 @@ protected:
         s.video = plat::Video::Sdl;
         s.scale = 2;
         s.presentLog = dir_.file("present.log");
-        pc_ = std::make_unique<plat::Pc>(s);
+        pc_ = std::make_unique<plat::Pc>(s, plat::makeSdlBackend);
     }
     void push(const SDL_Event& ev) { ASSERT_EQ(SDL_PushEvent(const_cast<SDL_Event*>(&ev)), 1); }
     void pushKey(SDL_Keycode sym) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/pc.h"
+#include "platform/program_main.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ TEST_F(Settings, AnUnknownVideoIsAnError) {
     const auto [s, said] = read();
     EXPECT_FALSE(s);
     EXPECT_NE(said.find("ZIRU_VIDEO=\"headles\""), std::string::npos) << said;
-    EXPECT_EXIT(plat::Pc::fromEnvironment(), ::testing::ExitedWithCode(1), "ZIRU_VIDEO=\"headles\" ist unbekannt");
+    EXPECT_EXIT(std::exit(plat::runProgram([](plat::Pc&) {})), ::testing::ExitedWithCode(1), "ZIRU_VIDEO=\"headles\" ist unbekannt");
 }
 
 }  // namespace

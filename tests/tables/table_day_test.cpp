@@ -6,6 +6,7 @@
 
 #include "core/day_events.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "core/tables.h"
 #include "core/time_angle.h"
 

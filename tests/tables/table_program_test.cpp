@@ -9,6 +9,7 @@
 
 #include "core/day_computation.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "core/tables.h"
 #include "tables/stored_form.h"
 #include "platform/textfile.h"

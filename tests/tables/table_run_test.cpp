@@ -14,6 +14,7 @@
 
 #include "core/day_events.h"
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "core/tables.h"
 #include "tables/stored_form.h"
 #include "core/time_angle.h"
@@ -225,8 +226,8 @@ TEST_F(TableRunTest, YearFileHas366Rows) {
 
 TEST_F(TableRunTest, SignColumnsFromTheProfile) {
     ModuleProfile people = TIMES_PROFILE;
-    people.tableSigns = true;
-    people.tableOptions[2] = "           [b] Ausgabe LPT1-Drucker (  14 Tage )\n";
+    people.tables.signs = true;
+    people.tables.options[2] = "           [b] Ausgabe LPT1-Drucker (  14 Tage )\n";
     setenv(VIEWER_SETTING, "true", 1);
     makePc("c");
     const ClockState st = startState({21, 6, 2000});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/module_profile.h"
+#include "zeiten/times_profile.h"
 #include "core/tables.h"
 #include "core/time_angle.h"
 
@@ -14,11 +15,11 @@ namespace {
 // The profile of a module with the "Zeichen" column, built here from the Times profile.
 ModuleProfile signsProfile() {
     ModuleProfile p = TIMES_PROFILE;
-    p.tableSigns = true;
-    p.tableOptions[0] = "           [d] Ausgabe  1Jahr.txt   ( 365 Tage )\n";
-    p.tableOptions[1] = "           [c] Ausgabe 14Tage.txt   (  14 Tage )\n";
-    p.tableOptions[2] = "           [b] Ausgabe LPT1-Drucker (  14 Tage )\n";
-    p.tableOptions[3] = "           [a] Ausgabe Bildschirm   (  14 Tage )\n";
+    p.tables.signs = true;
+    p.tables.options[0] = "           [d] Ausgabe  1Jahr.txt   ( 365 Tage )\n";
+    p.tables.options[1] = "           [c] Ausgabe 14Tage.txt   (  14 Tage )\n";
+    p.tables.options[2] = "           [b] Ausgabe LPT1-Drucker (  14 Tage )\n";
+    p.tables.options[3] = "           [a] Ausgabe Bildschirm   (  14 Tage )\n";
     return p;
 }
 

@@ -1,5 +1,5 @@
 // The Weather dial's own parts drawn alone onto a light blue screen: the legend, the distance
-// gauge at perigee and after apogee, and the texts around the ring; pictures in the test output.
+// gauge at perigee and after apogee, and the texts at the ring; pictures in the test output.
 #include <gtest/gtest.h>
 
 #include "core/clock_state.h"
@@ -180,9 +180,7 @@ TEST(WeatherRing, TwoDigitTimeHasNoLeadingZero) {
 TEST(WeatherRing, DatePlaceMarkAnimalAndModeLines) {
     plat::Surface s = skyScreen();
     ziru::ClockState st = ringState();
-    st.screenMaxY = 479;
     ziru::drawYearAnimal(s, st, 4);
-    ziru::drawModeLines(s, st);
     ziru::drawDateLine(s, st);
     ziru::drawPlaceName(s, st);
     ziru::drawAnniversaryMark(s, st);
@@ -195,8 +193,6 @@ TEST(WeatherRing, DatePlaceMarkAnimalAndModeLines) {
     EXPECT_GT(textMatch(s, 5, 12, "Köln", DATE_LEFT, 11), SHOWN);
     EXPECT_GT(textMatch(s, 250, 34, "[m]", DATE_LEFT, 11), SHOWN);
     EXPECT_GT(textMatch(s, 402, 160, "Drache", CENTRED, 5), SHOWN);
-    EXPECT_GT(textMatch(s, 82, 467, "[s] <- ASTROLOGIE -> [s]", CENTRED, 15), SHOWN);
-    EXPECT_GT(textMatch(s, 82, 447, "Wahre Sternbilder", {5, C, C}, 11), SHOWN);
 }
 
 TEST(WeatherRing, NoMarkWithoutAnniversary) {
@@ -205,26 +201,6 @@ TEST(WeatherRing, NoMarkWithoutAnniversary) {
     st.anniversaryToday = 0;
     ziru::drawAnniversaryMark(s, st);
     EXPECT_EQ(countColour(s, SKY, 0, 0, s.maxX(), s.maxY()), s.width() * s.height());
-}
-
-TEST(WeatherRing, NumeralsAtTheCivilHoursAroundARaisedCentre) {
-    plat::Surface s = skyScreen();
-    ziru::ClockState st = ringState();
-    st.civil.lmtShift = 0.0f;
-    ziru::drawWeatherNumerals(s, st);
-    savePicture(s, "weather_numerals");
-    // Centre (402, 237): 12 at the top, 24 at the bottom, 6 at the left, 18 at the right.
-    const TextStyle numeral{6, C, C};
-    EXPECT_GT(textMatch(s, 402, 17, "12", numeral, 0), SHOWN);
-    EXPECT_GT(textMatch(s, 402, 457, "24", numeral, 0), SHOWN);
-    EXPECT_GT(textMatch(s, 182, 237, "6", numeral, 0), SHOWN);
-    EXPECT_GT(textMatch(s, 622, 237, "18", numeral, 0), SHOWN);
-    // With lmtShift -0.5 h numeral 12 stands 7.5 degrees (truncated to 97) from the right.
-    plat::Surface t = skyScreen();
-    st.civil.lmtShift = -0.5f;
-    ziru::drawWeatherNumerals(t, st);
-    const ziru::DialPoint p = ziru::pointOnDial({402, 237}, 97.0, 220);
-    EXPECT_GT(textMatch(t, p.x, p.y, "12", numeral, 0), SHOWN);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "platform/program_main.h"
 
 namespace {
 
@@ -36,29 +37,26 @@ void drawSeconds(plat::Surface& s, int second) {
 }  // namespace
 
 int main() {
-    try {
-        std::unique_ptr<plat::Pc> pc = plat::Pc::fromEnvironment();
-        plat::Keyboard& kb = pc->keyboard();
+    return plat::runProgram([](plat::Pc& pc) {
+        plat::Keyboard& kb = pc.keyboard();
         const char* keys = std::getenv("ZIRU_KEYS");
-        logLine("start clock=" + plat::formatClockSetting(pc->clock().now()) + " keys=" + (keys ? keys : ""));
-        drawPicture(pc->surface(), 1);
+        logLine("start clock=" + plat::formatClockSetting(pc.clock().now()) + " keys=" + (keys ? keys : ""));
+        drawPicture(pc.surface(), 1);
         int shownSecond = -1;
         for (;;) {
             while (!kb.keyWaiting()) {
-                if (pc->scriptExhausted()) pc->exit(0);
-                const int second = pc->clock().now().second;
-                if (second != shownSecond) drawSeconds(pc->surface(), shownSecond = second);
+                if (pc.scriptExhausted()) pc.exit(0);
+                const int second = pc.clock().now().second;
+                if (second != shownSecond) drawSeconds(pc.surface(), shownSecond = second);
             }
             const int key = kb.readKey();
-            logLine("key=" + std::to_string(key) + " clock=" + plat::formatClockSetting(pc->clock().now()));
-            if (key == plat::KEY_ESC) pc->exit(0);
+            logLine("key=" + std::to_string(key) + " clock=" + plat::formatClockSetting(pc.clock().now()));
+            if (key == plat::KEY_ESC) pc.exit(0);
             if (key == 'r') {
                 const char* next = std::getenv("ZIRU_PROBE_NEXT");
-                if (!pc->replaceProgram(next ? next : "")) logLine("replace failed");
+                if (!pc.replaceProgram(next ? next : "")) logLine("replace failed");
             }
-            drawPicture(pc->surface(), key % plat::COLOUR_COUNT);
+            drawPicture(pc.surface(), key % plat::COLOUR_COUNT);
         }
-    } catch (const plat::ProgramExit& e) {
-        return e.status;
-    }
+    });
 }

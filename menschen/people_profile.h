@@ -1,0 +1,11 @@
+// The People module's profile: its frame rules, dialog and table texts, timer style and dial data.
+#pragma once
+
+#include "core/module_profile.h"
+
+namespace ziru {
+
+extern const ZodiacBoundaries PEOPLE_ZODIAC;
+extern const ModuleProfile PEOPLE_PROFILE;
+
+}  // namespace ziru

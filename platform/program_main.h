@@ -1,0 +1,16 @@
+// The one entry point of every program (the clock modules and the tool box): the Pc from the
+// environment with the sdl window or headless, the program's body on it, and the exit status.
+#pragma once
+
+#include <functional>
+
+#include "platform/pc.h"
+
+namespace plat {
+
+// Runs body on the Pc of the environment's settings. Returns 0 when body returns, the status of
+// a ProgramExit (Pc::exit), and 1 after a message on standard error when the settings are
+// unusable or the window cannot be opened.
+int runProgram(const std::function<void(Pc&)>& body);
+
+}  // namespace plat

@@ -1,0 +1,11 @@
+// The Times module's profile: its frame rules, dialog and table texts, timer style and dial data.
+#pragma once
+
+#include "core/module_profile.h"
+
+namespace ziru {
+
+extern const ZodiacBoundaries TIMES_ZODIAC;
+extern const ModuleProfile TIMES_PROFILE;
+
+}  // namespace ziru
