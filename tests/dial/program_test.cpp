@@ -14,16 +14,8 @@ namespace {
 
 using namespace dialtest;
 using progtest::readPicture;
+using progtest::surfaceOf;
 using progtest::WorkDir;
-
-// The snapshot as a surface, so the dial tests' checks apply to it.
-plat::Surface surfaceOf(const progtest::Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y) {
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    }
-    return s;
-}
 
 std::string clockSetting(const plat::PcDateTime& t) {
     char buf[64];

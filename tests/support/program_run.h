@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/surface.h"
+
 namespace progtest {
 
 namespace fs = std::filesystem;
@@ -175,6 +177,15 @@ inline Picture readPicture(const fs::path& path) {
     std::fclose(f);
     pic.ok = true;
     return pic;
+}
+
+// The snapshot as a surface, so that the dial tests' checks apply to it.
+inline plat::Surface surfaceOf(const Picture& pic) {
+    plat::Surface s(pic.width, pic.height);
+    for (int y = 0; y < pic.height; ++y) {
+        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
+    }
+    return s;
 }
 
 }  // namespace progtest

@@ -177,7 +177,7 @@ TEST(WeatherRing, TwoDigitTimeHasNoLeadingZero) {
     EXPECT_EQ(countColour(s, 11, 30, 30, 46, 70), 0);
 }
 
-TEST(WeatherRing, DatePlaceMarkAnimalAndModeLines) {
+TEST(WeatherRing, DatePlaceMarkAndAnimal) {
     plat::Surface s = skyScreen();
     ziru::ClockState st = ringState();
     ziru::drawYearAnimal(s, st, 4);

@@ -14,17 +14,10 @@
 namespace {
 
 using namespace dialtest;
+using progtest::surfaceOf;
 using progtest::WorkDir;
 
 constexpr const char* CLOCK = "2026-12-24 09:05:00";
-
-plat::Surface surfaceOf(const progtest::Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y) {
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    }
-    return s;
-}
 
 class WeatherProgram : public ::testing::Test {
 protected:
