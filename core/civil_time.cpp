@@ -67,7 +67,7 @@ float clockFromPc(int16_t hours, int16_t minutes, int16_t seconds, const CivilTi
 }
 
 float localMeanTimeOf(float civilTime, const CivilTime& ct) {
-    return static_cast<float>(civilTime - ct.zoneOffset - ct.longitude / 15.0);
+    return civilTime - static_cast<float>(ct.zoneOffset) - ct.longitude / 15.0f;
 }
 
 std::string zoneLabel(const CalendarDate& d, int16_t zoneOffset) {

@@ -5,19 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/place.h"
 #include "core/time_angle.h"
 
 namespace ziru {
 
-// A place: longitude in degrees west positive, latitude north positive, zones in whole hours
-// east of UT in January and in June.
-struct Place {
-    std::string name;
-    float longitude;
-    float latitude;
-    int16_t zoneJanuary;
-    int16_t zoneJune;
-};
 
 struct CivilTime {
     int16_t summerShift;     // hours of summer time in force on the date

@@ -8,6 +8,7 @@
 
 #include "core/civil_time.h"
 #include "core/day_events.h"
+#include "core/file_formats.h"
 #include "core/time_angle.h"
 
 namespace ziru {
@@ -69,7 +70,6 @@ struct ClockState {
     CivilTime civil{};
 
     // The day computation.
-    double mjd0 = 0.0;               // MJD of local midnight in UT
     double sinPhi = 0.0;
     double cosPhi = 1.0;
     DayEvents events{};
@@ -80,10 +80,7 @@ struct ClockState {
 
     // Reminders.
     int16_t anniversaryToday = 0;
-    std::string timerKeyword;
-    int16_t timerDay = 0;
-    int16_t timerMonth = 0;
-    int16_t timerYear = 0;
+    TimerRecord timer;
     double timerDays = 0.0;
     int16_t timerFileFailed = 0;     // ziru.bis could not be written in this run; kept by restarts
 };

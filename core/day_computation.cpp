@@ -69,11 +69,10 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
 
     st.sinPhi = sinDeg(st.place.latitude);
     st.cosPhi = cosDeg(st.place.latitude);
-    st.mjd0 = mjd - st.civil.zoneOffset / 24.0;
     st.events = dailyEventSearch({st.displayDate, st.civil.zoneOffset, st.civil.longitude,
                                   st.sinPhi, st.cosPhi, st.twilightDepth, st.localMeanTime});
 
-    st.localMeanTime = st.clockTime - st.civil.zoneOffset - st.civil.longitude / 15.0f;
+    st.localMeanTime = localMeanTimeOf(st.clockTime, st.civil);
 
     st.derived = deriveDayValues(st.events, st.displayDate, st.civil.lmtShift);
     st.sunRegion = zodiacRegion(static_cast<float>(st.derived.sunRaLast), st.zodiacMode,
@@ -105,7 +104,7 @@ void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now
         st.currentMinute = static_cast<int16_t>(frac(st.clockTime + HALF_SECOND_HOURS) * 60.0);
     else
         st.currentMinute = now.minute;
-    st.localMeanTime = st.clockTime - st.civil.zoneOffset - st.civil.longitude / 15.0f;
+    st.localMeanTime = localMeanTimeOf(st.clockTime, st.civil);
     st.currentHour = static_cast<int16_t>(std::floor(st.clockTime));
 }
 

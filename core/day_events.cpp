@@ -3,6 +3,7 @@
 // in the window are the crossings. Then solar noon, Moon culmination and phase.
 #include "core/day_events.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,11 +25,32 @@ struct Crossings {
     bool aboveAtStart = false;
 };
 
-Crossings searchCrossings(int16_t body, double mjd0, double sinThreshold,
-                          const EventSearchInput& in) {
-    auto y = [&](double hour) {
-        return sinAltitude(body, mjd0, hour, in.lambda, in.cosPhi, in.sinPhi) - sinThreshold;
-    };
+// The Sun's altitude sine at the whole hours of the search, each computed once when first
+// asked for: the sunrise and the twilight search sample the same hours.
+class SunSamples {
+public:
+    SunSamples(double mjd0, const EventSearchInput& in) : mjd0_(mjd0), in_(in) {}
+    double operator()(double hour) {
+        const auto i = static_cast<size_t>(hour);
+        if (!known_[i]) {
+            value_[i] = sinAltitude(BODY_SUN, mjd0_, hour, in_.lambda, in_.cosPhi, in_.sinPhi);
+            known_[i] = true;
+        }
+        return value_[i];
+    }
+
+private:
+    static constexpr size_t HOURS = static_cast<size_t>(SEARCH_END_HOUR);   // 0 h .. 26 h
+    double mjd0_;
+    const EventSearchInput& in_;
+    std::array<double, HOURS> value_{};
+    std::array<bool, HOURS> known_{};
+};
+
+// sinAltitudeAt(hour): the body's altitude sine at a whole hour of zone time from mjd0.
+template <typename Sampler>
+Crossings searchCrossings(Sampler&& sinAltitudeAt, double sinThreshold) {
+    auto y = [&](double hour) { return sinAltitudeAt(hour) - sinThreshold; };
     Crossings c;
     double hour = SEARCH_START_HOUR;
     double yMinus = y(hour - 1.0);
@@ -144,12 +166,13 @@ DayEvents dailyEventSearch(const EventSearchInput& in) {
     const double sinSunThreshold = sinDeg(SUN_THRESHOLD_DEG);
     const double sinTwilightThreshold = sinDeg(-static_cast<double>(in.twilightDepth));
 
-    storeCrossings(searchCrossings(BODY_MOON, mjd0, sinMoonThreshold, in), MOON_EVENT_ADDITION,
-                   ev.moonRise, ev.moonSet, ev.moonFlag);
-    storeCrossings(searchCrossings(BODY_SUN, mjd0, sinSunThreshold, in), SUN_EVENT_ADDITION,
-                   ev.sunRise, ev.sunSet, ev.sunFlag);
-    storeCrossings(searchCrossings(BODY_SUN, mjd0, sinTwilightThreshold, in), SUN_EVENT_ADDITION,
-                   ev.twilightBegin, ev.twilightEnd, ev.twilightFlag);
+    auto moonAt = [&](double hour) { return sinAltitude(BODY_MOON, mjd0, hour, in.lambda, in.cosPhi, in.sinPhi); };
+    SunSamples sunAt(mjd0, in);
+    storeCrossings(searchCrossings(moonAt, sinMoonThreshold), MOON_EVENT_ADDITION, ev.moonRise, ev.moonSet,
+                   ev.moonFlag);
+    storeCrossings(searchCrossings(sunAt, sinSunThreshold), SUN_EVENT_ADDITION, ev.sunRise, ev.sunSet, ev.sunFlag);
+    storeCrossings(searchCrossings(sunAt, sinTwilightThreshold), SUN_EVENT_ADDITION, ev.twilightBegin,
+                   ev.twilightEnd, ev.twilightFlag);
     return ev;
 }
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/scan.h"
 #include "core/time_angle.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "platform/scan.h"
 
 namespace ziru {
 
@@ -98,7 +98,7 @@ void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
         con.print(std::string(DATE_RULE_WIDTH, '_') + "\n");
         con.print(DATE_CURRENT + dateText(d.day, d.month, d.year));
         con.print(DATE_PROMPT);
-        scanDate(con.readLine(NUMBER_INPUT_CHARS), d.day, d.month, d.year);
+        plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), d.day, d.month, d.year);
     } while (std::abs(d.year) > MAX_ENTRY_YEAR);
     st.pendingDateEntry = 0;
     if (prof.dialogs.dateZoneNote) {
@@ -121,16 +121,16 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
 
         con.gotoXY(1, PLACE_FORM_ROW);
         con.print(PLACE_NAME_PROMPT);
-        LineScanner(con.readLine(TYPED_NAME_CHARS)).word(typed.name, TYPED_NAME_CHARS);
+        plat::LineScanner(con.readLine(TYPED_NAME_CHARS)).word(typed.name, TYPED_NAME_CHARS);
         con.print(prof.dialogs.longitudePrompt);
-        LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
+        plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
         con.print(prof.dialogs.latitudePrompt);
-        LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
+        plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
         if (st.displayDate.year >= FIRST_ZONE_YEAR) {
             con.print(ZONE_JANUARY_PROMPT);
-            LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJanuary);
+            plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJanuary);
             con.print(ZONE_JUNE_PROMPT);
-            LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
+            plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
         }
         if (std::trunc(std::fabs(typed.longitude)) <= MAX_LONGITUDE &&
             std::trunc(std::fabs(typed.latitude)) <= MAX_LATITUDE) {
@@ -150,7 +150,7 @@ void timeOfDayDialog(ClockState& st, plat::Pc& pc) {
     con.print(TIME_PROMPT);
     int16_t hour = st.currentHour;
     int16_t minute = 0;
-    LineScanner in(con.readLine(NUMBER_INPUT_CHARS));
+    plat::LineScanner in(con.readLine(NUMBER_INPUT_CHARS));
     in.decimal(hour) && in.anyChar() && in.decimal(minute);
     // At most about 1400 turns for the extremes of the 16-bit fields.
     auto t = static_cast<float>(hour + minute / MINUTES_PER_HOUR_TYPED);
@@ -179,7 +179,7 @@ DayStepOutcome dayStepDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& 
 
     plat::Console& con = pc.console();
     con.gotoXY(p.cursorColumn, p.cursorRow);
-    LineScanner(con.readLine(NUMBER_INPUT_CHARS)).decimal(st.dayStep);
+    plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).decimal(st.dayStep);
     if (st.dayStep > MAX_DAY_STEP) return DayStepOutcome::Restart;
     const int64_t days = forward ? int64_t{st.dayStep} : -int64_t{st.dayStep};
     const std::optional<CalendarDate> date = steppedDate(st.displayDate, days);
@@ -196,7 +196,7 @@ void periodDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     con.print(PERIOD_START + dateText(from.day, from.month, from.year));
     con.print(PERIOD_PROMPT);
     CalendarDate other = from;
-    scanDate(con.readLine(NUMBER_INPUT_CHARS), other.day, other.month, other.year);
+    plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), other.day, other.month, other.year);
 
     // Counted from the day number of the date shown as the start, so whole days.
     const double days = std::fabs(mjdFromDate(other, 0.0) - mjdFromDate(from, 0.0));

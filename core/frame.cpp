@@ -241,10 +241,10 @@ FrameStep Frame::afterMinute() const {
 
 FrameStep Frame::redraw() {
     dial_.draw(st_, pc_.surface());
-    // A missing timer file asks for the timer over the dial: then the dial again.
-    if (st_.timerEnabled == 1 && timerRead(st_, pc_, prof_)) {
-        dial_.draw(st_, pc_.surface());
-        timerRead(st_, pc_, prof_);
+    if (st_.timerEnabled == 1) {
+        // A missing timer file asks for the timer over the dial: then the dial again.
+        if (askForMissingTimer(st_, pc_)) dial_.draw(st_, pc_.surface());
+        if (readTimer(st_)) timerDisplay(st_, pc_, prof_);
     }
     pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
     st_.drawnMinute = st_.currentMinute;

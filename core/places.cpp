@@ -8,9 +8,9 @@
 #include <span>
 #include <system_error>
 
-#include "core/scan.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "platform/scan.h"
 #include "platform/textfile.h"
 
 namespace ziru {
@@ -62,27 +62,6 @@ constexpr WelcomeBox WELCOME_AFTER{
 constexpr int MESSAGE_COLOUR = 12;
 constexpr int FIRST_RUN_FAILED = 1;  // exit status when the home place cannot be stored
 
-bool isCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isBlankLine(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), isCSpace);
-}
-
-// A value line of ziru.dat: "decimal conversion", 0 when nothing converts.
-float settingsFloat(const std::string& line) {
-    float value = 0.0f;
-    LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).real(value);
-    return value;
-}
-
-int16_t settingsInt(const std::string& line) {
-    int16_t value = 0;
-    LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).decimal(value);
-    return value;
-}
-
 std::string workingDirectory() {
     std::error_code ec;
     const std::filesystem::path dir = std::filesystem::current_path(ec);
@@ -106,51 +85,6 @@ void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const std
 
 }  // namespace
 
-std::optional<PlaceEntry> parsePlaceLine(std::string_view line) {
-    if (isBlankLine(line)) return std::nullopt;
-    PlaceEntry e;
-    e.name = plat::cutChars(line, PLACE_NAME_CHARS);
-    const std::string rest = plat::cutChars(line.substr(e.name.size()), PLACE_REST_CHARS);
-    LineScanner in(rest);
-    in.real(e.longitude) && in.anyChar() && in.real(e.latitude) && in.anyChar() && in.decimal(e.zoneJanuary) &&
-        in.anyChar() && in.decimal(e.zoneJune);
-    return e;
-}
-
-std::vector<PlaceEntry> parsePlaceList(const std::vector<std::string>& lines) {
-    std::vector<PlaceEntry> entries;
-    for (const std::string& line : lines) {
-        if (auto e = parsePlaceLine(line)) entries.push_back(std::move(*e));
-    }
-    return entries;
-}
-
-std::optional<std::vector<PlaceEntry>> readPlaceList(const std::string& path) {
-    const auto lines = plat::readTextLines(path);
-    if (!lines) return std::nullopt;
-    return parsePlaceList(*lines);
-}
-
-void applySettingsLines(const std::vector<std::string>& lines, Place& place) {
-    size_t end = lines.size();
-    while (end > 0 && isBlankLine(lines[end - 1])) --end;
-    for (size_t i = 0; i < end;) {
-        place.name = plat::cutChars(lines[i++], SETTINGS_NAME_CHARS);
-        if (i < end) place.longitude = settingsFloat(lines[i++]);
-        if (i < end) place.latitude = settingsFloat(lines[i++]);
-        if (i < end) place.zoneJanuary = settingsInt(lines[i++]);
-        if (i < end) place.zoneJune = settingsInt(lines[i++]);
-    }
-}
-
-std::string settingsText(const std::string& name, float longitude, float latitude, int16_t zoneJanuary,
-                         int16_t zoneJune) {
-    char values[128];
-    std::snprintf(values, sizeof values, "%f\n%f\n%i\n%i\n", static_cast<double>(longitude),
-                  static_cast<double>(latitude), zoneJanuary, zoneJune);
-    return name + "\n" + values;
-}
-
 bool readSettings(ClockState& st) {
     const auto lines = plat::readTextLines(SETTINGS_FILE);
     if (!lines) return false;
@@ -159,8 +93,8 @@ bool readSettings(ClockState& st) {
 }
 
 bool writeSettings(const ClockState& st, plat::Pc& pc) {
-    const std::string text =
-        settingsText(st.place.name, st.place.longitude, st.place.latitude, st.listZoneJanuary, st.listZoneJune);
+    const std::string text = settingsText(
+        {st.place.name, st.place.longitude, st.place.latitude, st.listZoneJanuary, st.listZoneJune});
     std::string error;
     if (plat::writeTextFileAtomic(SETTINGS_FILE, text, &error)) return true;
 
@@ -205,7 +139,7 @@ void drawPlacePage(plat::Surface& s, const std::vector<PlaceEntry>& entries, int
 
 int32_t parseSelection(std::string_view typed) {
     int32_t selection = 0;
-    LineScanner(typed).integer(selection);
+    plat::LineScanner(typed).integer(selection);
     return selection;
 }
 

@@ -1,5 +1,5 @@
-// The home place and the place list: reading and writing the settings file ziru.dat, reading
-// the place list ziru.ort, the numbered selection of a place on the graphics screen, and the
+// The home place and the place list: reading and writing the settings file ziru.dat (its
+// stored form in core/file_formats.h), the numbered selection of a place on the graphics screen, and the
 // first-run sequence that asks for the home place when ziru.dat is missing.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/clock_state.h"
+#include "core/file_formats.h"
 #include "core/module_profile.h"
 
 namespace plat {
@@ -20,51 +21,10 @@ class Surface;
 
 namespace ziru {
 
-inline constexpr const char* SETTINGS_FILE = "ziru.dat";
-inline constexpr const char* PLACE_LIST_FILE = "ziru.ort";
-
-// Field widths of the files, in characters without the line end.
-constexpr size_t PLACE_NAME_CHARS = 19;      // ziru.ort: the name field at the start of a line
-constexpr size_t PLACE_REST_CHARS = 78;      // ziru.ort: what is read of the rest of a line
-constexpr size_t SETTINGS_NAME_CHARS = 23;   // ziru.dat line 1
-constexpr size_t SETTINGS_VALUE_CHARS = 18;  // ziru.dat lines 2 to 5
-
 // The selection page: 150 entries in five columns of 30.
 constexpr int PLACES_PER_COLUMN = 30;
 constexpr int PLACE_COLUMNS = 5;
 constexpr int PLACES_PER_PAGE = PLACES_PER_COLUMN * PLACE_COLUMNS;
-
-// One line of ziru.ort: longitude west positive, latitude north positive (degrees), zones in
-// hours east of UT in January and in June.
-struct PlaceEntry {
-    std::string name;  // the first 19 characters of the line, blanks kept
-    float longitude = 0.0f;
-    float latitude = 0.0f;
-    int16_t zoneJanuary = 0;
-    int16_t zoneJune = 0;
-};
-
-// A line of ziru.ort. nullopt for a blank line (no entry). Otherwise the name is the first 19
-// characters and the rest (at most 78 characters) is scanned as "%f%c%f%c%d%c%d" for
-// longitude, latitude and the two zones (white space before each number, exactly one character
-// of any kind after each of the first three); the scan stops at the first number that does not
-// convert and the fields from there on are 0. Out-of-range numbers are clamped (core/scan.h).
-std::optional<PlaceEntry> parsePlaceLine(std::string_view line);
-// The entries of a file's lines, numbered from 1 in this order.
-std::vector<PlaceEntry> parsePlaceList(const std::vector<std::string>& lines);
-std::optional<std::vector<PlaceEntry>> readPlaceList(const std::string& path);
-
-// The lines of ziru.dat applied to a place, record by record (name, longitude, latitude, zone
-// in January, zone in June), so a later record overrides an earlier one. The name is cut at 23
-// characters and a value line at 18; a value line that does not convert gives 0 (values are
-// read as decimal numbers, clamped to their field's range); value lines
-// missing at the end of the file leave their fields as they were; blank lines at the very end
-// are ignored.
-void applySettingsLines(const std::vector<std::string>& lines, Place& place);
-// The text of ziru.dat (lines ended by '\n'): name, longitude and latitude with six decimals,
-// the two zones.
-std::string settingsText(const std::string& name, float longitude, float latitude, int16_t zoneJanuary,
-                         int16_t zoneJune);
 
 // Reads ziru.dat in the working directory into st.place; false when it cannot be opened.
 bool readSettings(ClockState& st);

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "core/dialogs.h"
-#include "core/scan.h"
 #include "core/time_angle.h"
 #include "platform/pc.h"
+#include "platform/scan.h"
 #include "platform/textfile.h"
 
 namespace ziru {
@@ -58,23 +58,6 @@ bool missing(const std::string& path) {
     return std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found;
 }
 
-int16_t numberLine(const std::string& line) {
-    int16_t v = 0;
-    LineScanner(plat::cutChars(line, TIMER_NUMBER_CHARS)).decimal(v);
-    return v;
-}
-
-TimerRecord timerOf(const ClockState& st) {
-    return {st.timerKeyword, st.timerDay, st.timerMonth, st.timerYear};
-}
-
-void setTimer(ClockState& st, const TimerRecord& rec) {
-    st.timerKeyword = rec.keyword;
-    st.timerDay = rec.day;
-    st.timerMonth = rec.month;
-    st.timerYear = rec.year;
-}
-
 // One line of the list at row y.
 void drawAnniversaryLine(plat::Surface& s, const AnniversaryLine& line, int y) {
     const AnniversaryEntry& e = line.entry;
@@ -114,7 +97,7 @@ void drawAnniversaryList(plat::Surface& s, const std::vector<AnniversaryLine>& l
 void drawTimerPass(plat::Surface& s, const ClockState& st, int xKeyword, int xStatus, int dy, int colour,
                    bool countTwice) {
     s.setColour(colour);
-    s.text(xKeyword, TIMER_KEYWORD_Y + dy, st.timerKeyword);
+    s.text(xKeyword, TIMER_KEYWORD_Y + dy, st.timer.keyword);
     const std::vector<std::string> status = timerStatus(st.timerDays);
     if (status.size() == 1) {
         s.text(xStatus, TIMER_STATUS_Y + dy, status[0]);
@@ -134,16 +117,6 @@ void drawTimerPass(plat::Surface& s, const ClockState& st, int xKeyword, int xSt
 
 }  // namespace
 
-std::optional<AnniversaryEntry> parseAnniversaryLine(std::string_view line) {
-    const std::string cut = plat::cutChars(line, ANNIVERSARY_LINE_CHARS);
-    LineScanner in(cut);
-    AnniversaryEntry e;
-    if (!in.notDigits(e.name, ANNIVERSARY_LINE_CHARS)) return std::nullopt;
-    in.skipBlanks();
-    if (!(in.integer(e.day) && in.integer(e.month) && in.integer(e.year))) return std::nullopt;
-    return e;
-}
-
 std::vector<AnniversaryEntry> readAnniversaries(const std::string& path) {
     std::vector<AnniversaryEntry> entries;
     const std::optional<std::vector<std::string>> lines = plat::readTextLines(path);
@@ -152,9 +125,7 @@ std::vector<AnniversaryEntry> readAnniversaries(const std::string& path) {
         if (missing(path)) plat::writeTextFileAtomic(path, "");
         return entries;
     }
-    for (const std::string& line : *lines)
-        if (std::optional<AnniversaryEntry> e = parseAnniversaryLine(line)) entries.push_back(std::move(*e));
-    return entries;
+    return parseAnniversaryList(*lines);
 }
 
 int anniversaryAge(int entryYear, int viewedYear) {
@@ -190,25 +161,9 @@ void anniversaryScan(ClockState& st, plat::Pc& pc, bool listMode) {
     st.lastKey = 0;
 }
 
-void applyTimerLines(const std::vector<std::string>& lines, TimerRecord& rec) {
-    size_t n = lines.size();
-    while (n > 0 && lines[n - 1].empty()) --n;  // blank lines an editor left at the end
-    for (size_t i = 0; i < n; i += 4) {
-        rec.keyword = plat::cutChars(lines[i], TIMER_KEYWORD_CHARS);
-        if (i + 1 < n) rec.day = numberLine(lines[i + 1]);
-        if (i + 2 < n) rec.month = numberLine(lines[i + 2]);
-        if (i + 3 < n) rec.year = numberLine(lines[i + 3]);
-    }
-}
-
-std::string timerFileText(const TimerRecord& rec) {
-    return rec.keyword + "\n" + std::to_string(rec.day) + "\n" + std::to_string(rec.month) + "\n" +
-           std::to_string(rec.year) + "\n";
-}
-
 void timerDialog(ClockState& st, plat::Pc& pc) {
     plat::Console& con = pc.console();
-    TimerRecord rec = timerOf(st);
+    TimerRecord rec = st.timer;
     // The last target is the file's, also when the timer has not been read in this run.
     if (const auto lines = plat::readTextLines(TIMER_FILE)) applyTimerLines(*lines, rec);
 
@@ -216,14 +171,14 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
     con.print(TIMER_DIALOG_TEXT + dateText(rec.day, rec.month, rec.year));
     rec.year = 0;  // stays 0, the timer off, unless a whole date is typed
     con.print(TIMER_DATE_PROMPT);
-    scanDate(con.readLine(NUMBER_INPUT_CHARS), rec.day, rec.month, rec.year);
+    plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), rec.day, rec.month, rec.year);
     con.print(TIMER_KEYWORD_PROMPT);
     rec.keyword = con.readLine(TIMER_KEYWORD_CHARS);
 
     std::string error;
     if (plat::writeTextFileAtomic(TIMER_FILE, timerFileText(rec), &error)) {
         st.timerFileFailed = 0;
-        setTimer(st, rec);
+        st.timer = rec;
     } else {
         st.timerFileFailed = 1;
         con.print("\n\n" + error + TIMER_NOT_STORED);
@@ -231,25 +186,21 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
     }
 }
 
-bool timerRead(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
-    std::optional<std::vector<std::string>> lines = plat::readTextLines(TIMER_FILE);
-    bool asked = false;
-    if (!lines) {
-        if (!missing(TIMER_FILE) || st.timerFileFailed) return false;
-        pc.console().clear();
-        timerDialog(st, pc);
-        asked = true;
-        lines = plat::readTextLines(TIMER_FILE);
-        if (!lines) return asked;
-    }
-    TimerRecord rec = timerOf(st);
-    applyTimerLines(*lines, rec);
-    setTimer(st, rec);
-    if (st.timerYear == 0) return asked;
-    st.timerDays = std::floor(mjdFromDate(st.timerDay, st.timerMonth, st.timerYear, 0.0) -
+bool askForMissingTimer(ClockState& st, plat::Pc& pc) {
+    if (!missing(TIMER_FILE) || st.timerFileFailed) return false;
+    pc.console().clear();
+    timerDialog(st, pc);
+    return true;
+}
+
+bool readTimer(ClockState& st) {
+    const std::optional<std::vector<std::string>> lines = plat::readTextLines(TIMER_FILE);
+    if (!lines) return false;
+    applyTimerLines(*lines, st.timer);
+    if (st.timer.year == 0) return false;
+    st.timerDays = std::floor(mjdFromDate(st.timer.day, st.timer.month, st.timer.year, 0.0) -
                               mjdFromDate(st.displayDate, 0.0));
-    timerDisplay(st, pc, prof);
-    return asked;
+    return true;
 }
 
 std::vector<std::string> timerStatus(double days) {

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "core/altitude.h"
-#include "core/bodies_now.h"
-#include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "platform/surface.h"
 
@@ -56,10 +54,6 @@ constexpr const char* LEGEND[12] = {
 
 constexpr int SHADOW_COLOUR = 0;
 constexpr int TEXT_FONT = plat::FONT_STROKED;
-
-DialPoint centreOf(const ClockState& st) {
-    return {static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
-}
 
 void useFont(plat::Surface& s, int font, int size, int horizontal, int vertical) {
     s.setTextStyle(font, plat::TextDir::Horizontal, size);
@@ -218,10 +212,9 @@ const ZodiacSector CONSTELLATION_SECTORS[12] = {
     {"SGT", 17, 39, 66, -23, 0, 8}, {"CAP", 19, 51, 54, -18, 0, 9}, {"AQR", 21, 40, 45, -10, 0, 10},
 };
 
-WheelBodies wheelBodies(const ClockState& st, const ModuleProfile& prof) {
-    const BodiesNow now = bodiesNow(st, prof);
+WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now) {
     WheelBodies b{};
-    b.mjd = mjdFromDate(st.displayDate, st.localMeanTime);
+    b.siderealTime = now.siderealTime;
     b.sunAngle = HAND_ANGLE_BASE - DEG_PER_HOUR * st.localMeanTime;
     b.moonAngle = b.sunAngle + DEG_PER_HOUR * (now.moon.ra - now.sun.ra);
     b.sunRegion = now.sunRegion;
@@ -260,13 +253,13 @@ void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angle
 
 void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& style,
                      const WheelBodies& bodies) {
-    const DialPoint c = centreOf(st);
+    const DialPoint c = dialCentre(st);
     drawBodyMarker(s, c, style.sunMarkerColour, bodies.sunAngle, SUN_MARKER_RADIUS);
     drawBodyMarker(s, c, style.moonMarkerColour, bodies.moonAngle, MOON_MARKER_RADIUS);
 }
 
 void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle) {
-    const DialPoint c = centreOf(st);
+    const DialPoint c = dialCentre(st);
     drawClockRing(s, c);
     drawDayArcs(s, c, st);
     if (style.sunBand) drawSunBand(s, c, sunAngle);
@@ -276,15 +269,13 @@ void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& styl
     drawFooter(s, st, style);
 }
 
-SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double mjd,
+SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double siderealTime,
                         double offsetDeg, const ZodiacSector& sector) {
     SectorPlace p{};
     p.half = sector.width * HALF_DEGREES_TO_HALF_WIDTH;
     double ra0 = DEG_PER_HOUR * (sector.raHours + sector.raMinutes / 60.0);
     if (st.zodiacMode == ZODIAC_CONSTELLATIONS) ra0 += DEG_PER_HOUR * st.precessionOffset;
-    // The day number carries the local mean time: the sidereal time at longitude 0 is the
-    // place's.
-    const double hourAngle = DEG_PER_HOUR * localSiderealTime(mjd, 0.0) - ra0 - p.half;
+    const double hourAngle = DEG_PER_HOUR * siderealTime - ra0 - p.half;
     const double dec = sector.decDegrees + sector.decMinutes / 60.0;
     p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi, prof.dial.gauge).altitude;
     p.start = static_cast<int16_t>(offsetDeg + ra0);
@@ -294,9 +285,9 @@ SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double 
 void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                       const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
                       const ZodiacSector& sector) {
-    const DialPoint c = centreOf(st);
+    const DialPoint c = dialCentre(st);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    const SectorPlace place = sectorPlace(st, prof, bodies.mjd, offsetDeg, sector);
+    const SectorPlace place = sectorPlace(st, prof, bodies.siderealTime, offsetDeg, sector);
     const int mode = st.zodiacMode == ZODIAC_CONSTELLATIONS ? 1 : 0;
     if (mode == 0 && style.signFan) {
         drawSignFan(s, c, style.elementColours[sector.index % 4], place.start, place.half);

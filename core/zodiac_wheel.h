@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/bodies_now.h"
 #include "core/clock_state.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
@@ -90,16 +91,16 @@ struct WheelStyle {
     bool labelCaseByAltitude; // lower case while the middle is below the horizon
 };
 
-// The Sun and the Moon at the drawn instant: the displayed date at the local mean time.
+// The Sun and the Moon on the wheel at the drawn instant (the displayed date at the local mean
+// time), with their regions there.
 struct WheelBodies {
-    double mjd;               // mjdFromDate(displayDate, localMeanTime)
+    double siderealTime;      // hours, local sidereal time of the place
     double sunAngle;          // dial angle of the Sun's hand: 990 - 15 localMeanTime
     double moonAngle;         // sunAngle + 15 (RA Moon - RA Sun), hours of RA
     int16_t sunRegion, moonRegion;
 };
 
-// Positions at the drawn instant and the regions of the Sun and the Moon there.
-WheelBodies wheelBodies(const ClockState& st, const ModuleProfile& prof);
+WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now);
 
 // Dial angle of a civil time t (hours): 630 - 15 (t + lmtShift); local mean noon at the top.
 double dialAngle(float t, float lmtShift);
@@ -142,7 +143,7 @@ struct SectorPlace {
     float half;
     int16_t altitude;
 };
-SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double mjd,
+SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double siderealTime,
                         double offsetDeg, const ZodiacSector& sector);
 
 // The year's place in the twelve-year cycle: (year mod 12) + offset, wrapped into 0..11, one

@@ -21,7 +21,7 @@ const char* const HOUSE_NAMES[12] = {"PARTNER", "Verlust", "Glaube", "E R F O L 
 
 void drawHouses(plat::Surface& s, const ClockState& st, const WheelStyle& style) {
     if (st.zodiacMode == ZODIAC_CONSTELLATIONS) return;
-    const DialPoint c{static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+    const DialPoint c = dialCentre(st);
     useStrokedFont(s, TEXT_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM);
     for (int i = 0; i < 12; ++i) {
         const DialPoint name = polarPoint(s, c, NAME_RADIUS, HOUSE_DEG * i + HOUSE_DEG / 2, ARC_COLOUR);

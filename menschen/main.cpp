@@ -1,7 +1,8 @@
 // Menschen: the clock module with the turning zodiac wheel under the houses.
 #include "core/frame.h"
-#include "platform/program_main.h"
 #include "menschen/people_dial.h"
+#include "menschen/people_profile.h"
+#include "platform/program_main.h"
 
 int main() {
     return plat::runProgram([](plat::Pc& pc) {

@@ -86,7 +86,7 @@ const WheelStyle PEOPLE_WHEEL = {
 
 void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                     const WheelBodies& bodies, int16_t yearRegion) {
-    const DialPoint c{static_cast<int>(st.dialCentreX), static_cast<int>(st.dialCentreY)};
+    const DialPoint c = dialCentre(st);
     drawBackground(s, st);
     drawWheelDisc(s, c);
     drawCross(s, st);
@@ -104,7 +104,7 @@ void PeopleDial::dayValues(const ClockState& st) {
 }
 
 void PeopleDial::draw(const ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, profile());
+    bodies_ = wheelBodies(st, bodiesNow(st, profile()));
     drawPeopleDial(s, st, profile(), bodies_, yearRegion_);
 }
 

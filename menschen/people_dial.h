@@ -6,8 +6,8 @@
 
 #include "core/dial.h"
 #include "core/module_profile.h"
-#include "core/zodiac_wheel.h"
 #include "menschen/people_profile.h"
+#include "core/zodiac_wheel.h"
 
 namespace ziru {
 
@@ -24,6 +24,7 @@ public:
     void draw(const ClockState& st, plat::Surface& s) override;
 
     int16_t yearRegion() const { return yearRegion_; }
+    // The bodies of the last drawing.
     const WheelBodies& bodies() const { return bodies_; }
 
 private:

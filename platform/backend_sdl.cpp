@@ -4,15 +4,16 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <exception>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
+#include "platform/png.h"
+#include "platform/present.h"
+#include "platform/window_icon.h"
 
 namespace plat {
 
@@ -46,6 +47,17 @@ int fittingScale(int width, int height) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return std::max(1, std::min(usable.w / width, usable.h / height));
+}
+
+// The clock's icon for the window frame and the task bar; without it the window is still usable.
+void setWindowIcon(SDL_Window* window) {
+    RgbaImage icon = readRgbaPng(windowIconPng());
+    if (icon.width == 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
 }
 
 class SdlBackend final : public Backend {
@@ -158,26 +170,15 @@ private:
 
         SDL_Surface* ws = SDL_GetWindowSurface(window_);
         if (ws == nullptr) return;
-        std::array<Uint32, COLOUR_COUNT> pixelOf{};
-        for (size_t i = 0; i < pixelOf.size(); ++i) pixelOf[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
-        const int bpp = ws->format->BytesPerPixel;
-        const int right = std::min((r.right + 1) * scale_, ws->w) - 1;
-        const int bottom = std::min((r.bottom + 1) * scale_, ws->h) - 1;
-        if (right < r.left * scale_ || bottom < r.top * scale_) return;
-
-        if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
-        const uint8_t* src = surface_.data();
-        auto* dst = static_cast<uint8_t*>(ws->pixels);
-        for (int y = r.top * scale_; y <= bottom; ++y) {
-            const uint8_t* row = src + static_cast<size_t>(y / scale_) * static_cast<size_t>(surface_.width());
-            uint8_t* out = dst + static_cast<size_t>(y) * static_cast<size_t>(ws->pitch);
-            for (int x = r.left * scale_; x <= right; ++x) {
-                const Uint32 p = pixelOf[row[x / scale_] & 0x0F];
-                std::memcpy(out + static_cast<size_t>(x) * static_cast<size_t>(bpp), &p, static_cast<size_t>(bpp));
-            }
+        PixelTable table{ws->format->BytesPerPixel, {}};
+        for (size_t i = 0; i < table.pixelOf.size(); ++i) {
+            table.pixelOf[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
         }
+        if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
+        const Rect out = convertScaled(surface_, r, scale_, table, {static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h});
         if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
-        const SDL_Rect area{r.left * scale_, r.top * scale_, right - r.left * scale_ + 1, bottom - r.top * scale_ + 1};
+        if (out.right < out.left) return;
+        const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
         SDL_UpdateWindowSurfaceRects(window_, &area, 1);
         logPresent(r);
     }
@@ -230,6 +231,7 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
         SDL_Quit();
         return nullptr;
     }
+    setWindowIcon(window);
     return std::make_unique<SdlBackend>(surface, clock, window, scale, options.presentLog, std::move(endProgram));
 }
 

@@ -76,15 +76,19 @@ int Console::cellBackground(int col, int row) const {
     return cell(col - 1, row - 1).bg;
 }
 
-void Console::drawCell(int col, int row) {
-    const Cell& c = cell(col, row);
-    const auto& glyph = bitmap8x16(c.ch);
-    const int x0 = col * CELL_WIDTH, y0 = row * CELL_HEIGHT;
+// The cells col0..col1 of a screen row, a pixel row at a time: each glyph row's bits give the
+// text colour, the others the background.
+void Console::drawCells(int col0, int col1, int row) {
+    const int count = (col1 - col0 + 1) * CELL_WIDTH;
+    rowPixels_.resize(static_cast<size_t>(count));
     for (int y = 0; y < CELL_HEIGHT; ++y) {
-        for (int x = 0; x < CELL_WIDTH; ++x) {
-            const bool ink = glyph[static_cast<size_t>(y)] & (0x80 >> x);
-            surface_.putPixel(x0 + x, y0 + y, ink ? c.fg : c.bg);
+        uint8_t* out = rowPixels_.data();
+        for (int col = col0; col <= col1; ++col) {
+            const Cell& c = cell(col, row);
+            const uint8_t bits = bitmap8x16(c.ch)[static_cast<size_t>(y)];
+            for (int x = 0; x < CELL_WIDTH; ++x) *out++ = (bits & (0x80 >> x)) ? c.fg : c.bg;
         }
+        surface_.putRow(col0 * CELL_WIDTH, row * CELL_HEIGHT + y, rowPixels_.data(), count);
     }
 }
 
@@ -92,8 +96,8 @@ void Console::clear() {
     for (int row = winTop_; row <= winBottom_; ++row) {
         for (int col = winLeft_; col <= winRight_; ++col) {
             cell(col, row) = Cell{BLANK, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
-            drawCell(col, row);
         }
+        drawCells(winLeft_, winRight_, row);
     }
     curX_ = 0;
     curY_ = 0;
@@ -129,7 +133,7 @@ void Console::writeAtCursor(uint8_t ch, bool keepColours) {
         c.fg = static_cast<uint8_t>(fg_);
         c.bg = static_cast<uint8_t>(bg_);
     }
-    drawCell(col, row);
+    drawCells(col, col, row);
 }
 
 void Console::putCell(uint8_t ch, bool keepColours) {

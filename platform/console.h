@@ -66,7 +66,7 @@ private:
     void putCell(uint8_t ch, bool keepColours);  // at the cursor, which then moves on
     void newLine();
     void scrollUp();
-    void drawCell(int col, int row);  // 0-based screen cell
+    void drawCells(int col0, int col1, int row);  // 0-based screen cells of one row
     Cell& cell(int col, int row) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
     const Cell& cell(int col, int row) const { return cells_[static_cast<size_t>(row * cols_ + col)]; }
 
@@ -77,6 +77,7 @@ private:
     int winLeft_ = 0, winTop_ = 0, winRight_ = 0, winBottom_ = 0;  // 0-based screen cells
     int curX_ = 0, curY_ = 0;                                      // 0-based, relative to the window
     int fg_ = DEFAULT_FOREGROUND, bg_ = DEFAULT_BACKGROUND;
+    std::vector<uint8_t> rowPixels_;  // one pixel row of drawCells
 };
 
 }  // namespace plat

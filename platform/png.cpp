@@ -1,4 +1,5 @@
-// Palette-indexed PNG output through libpng: 4 bits per pixel, the 16 colours of PALETTE_RGB.
+// PNG through libpng: palette-indexed output at 4 bits per pixel with the 16 colours of
+// PALETTE_RGB, and RGBA pictures through libpng's simplified interface.
 #include "platform/png.h"
 
 #include <png.h>
@@ -56,6 +57,37 @@ bool writePng(const Surface& s, const std::string& path) {
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return std::fflush(file.get()) == 0;
+}
+
+bool writeRgbaPng(const RgbaImage& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() != 4 * static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+        return false;
+    }
+    png_image out{};
+    out.version = PNG_IMAGE_VERSION;
+    out.width = static_cast<png_uint_32>(image.width);
+    out.height = static_cast<png_uint_32>(image.height);
+    out.format = PNG_FORMAT_RGBA;
+    const bool ok = png_image_write_to_file(&out, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+    png_image_free(&out);
+    return ok;
+}
+
+RgbaImage readRgbaPng(std::span<const uint8_t> bytes) {
+    png_image in{};
+    in.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&in, bytes.data(), bytes.size()) == 0) return {};
+    in.format = PNG_FORMAT_RGBA;
+    RgbaImage image;
+    image.width = static_cast<int>(in.width);
+    image.height = static_cast<int>(in.height);
+    image.rgba.resize(PNG_IMAGE_SIZE(in));
+    if (png_image_finish_read(&in, nullptr, image.rgba.data(), 0, nullptr) == 0) {
+        png_image_free(&in);
+        return {};
+    }
+    return image;
 }
 
 }  // namespace plat

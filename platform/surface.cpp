@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "platform/cp437.h"
@@ -140,6 +141,16 @@ bool patternDot(FillPattern p, int x, int y) {
     return false;
 }
 
+// The fill style's colours along row y, one period of PATTERN_PERIOD columns from column 0:
+// every pattern repeats after eight columns, so column x takes entry x mod 8.
+constexpr int PATTERN_PERIOD = 8;
+using PatternRow = std::array<uint8_t, PATTERN_PERIOD>;
+PatternRow patternRow(FillPattern p, int colour, int y) {
+    PatternRow row{};
+    for (int x = 0; x < PATTERN_PERIOD; ++x) row[static_cast<size_t>(x)] = static_cast<uint8_t>(patternDot(p, x, y) ? colour : BACKGROUND);
+    return row;
+}
+
 // Font units to pixels at a scale numerator, rounding half away from zero.
 int scaled(int units, int num) {
     const int t = units * num;
@@ -198,6 +209,17 @@ void Surface::touch(int l, int t, int r, int b) {
     dirty_ = {std::min(dirty_.left, l), std::min(dirty_.top, t), std::max(dirty_.right, r), std::max(dirty_.bottom, b)};
 }
 
+void Surface::touchPixel(int x, int y) {
+    if (!hasDirty()) {
+        dirty_ = {x, y, x, y};
+        return;
+    }
+    dirty_.left = std::min(dirty_.left, x);
+    dirty_.top = std::min(dirty_.top, y);
+    dirty_.right = std::max(dirty_.right, x);
+    dirty_.bottom = std::max(dirty_.bottom, y);
+}
+
 Rect Surface::takeDirty() {
     const Rect r = dirty_;
     dirty_ = {0, 0, -1, -1};
@@ -207,7 +229,7 @@ Rect Surface::takeDirty() {
 void Surface::plot(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = static_cast<uint8_t>(colour);
-    touch(x, y, x, y);
+    touchPixel(x, y);
 }
 
 void Surface::putPixel(int x, int y, int colour) {
@@ -268,22 +290,49 @@ void Surface::penDot(int x, int y) {
     }
 }
 
+uint8_t* Surface::row(int y) {
+    return &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
+}
+
+void Surface::putRow(int x, int y, const uint8_t* colours, int count) {
+    if (y < 0 || y >= height_) return;
+    const int xl = std::max(x, 0), xr = std::min(x + count - 1, width_ - 1);
+    if (xr < xl) return;
+    uint8_t* out = row(y);
+    for (int px = xl; px <= xr; ++px) out[px] = static_cast<uint8_t>(clampColour(colours[px - x]));
+    touch(xl, y, xr, y);
+}
+
+// A row of a fill, already clipped: one memset where the pattern's row is a single colour.
+void Surface::paintSpan(int xl, int xr, int y) {
+    const PatternRow colours = patternRow(fillPattern_, fillColour_, y);
+    uint8_t* out = row(y);
+    if (std::all_of(colours.begin(), colours.end(), [&](uint8_t c) { return c == colours[0]; })) {
+        std::memset(out + xl, colours[0], static_cast<size_t>(xr - xl + 1));
+        return;
+    }
+    for (int x = xl; x <= xr; ++x) out[x] = colours[static_cast<size_t>(x % PATTERN_PERIOD)];
+}
+
 void Surface::fillSpan(int xl, int xr, int y) {
     if (y < 0 || y >= height_) return;
     xl = std::max(xl, 0);
     xr = std::min(xr, width_ - 1);
     if (xr < xl) return;
-    uint8_t* row = &pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_)];
-    for (int x = xl; x <= xr; ++x) {
-        row[x] = static_cast<uint8_t>(patternDot(fillPattern_, x, y) ? fillColour_ : BACKGROUND);
-    }
+    paintSpan(xl, xr, y);
     touch(xl, y, xr, y);
 }
 
 void Surface::bar(int l, int t, int r, int b) {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    for (int y = t; y <= b; ++y) fillSpan(l, r, y);
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, width_ - 1);
+    b = std::min(b, height_ - 1);
+    if (r < l || b < t) return;
+    for (int y = t; y <= b; ++y) paintSpan(l, r, y);
+    touch(l, t, r, b);
 }
 
 void Surface::bar3d(int l, int t, int r, int b, int depth, bool top) {
@@ -402,10 +451,17 @@ void Surface::pieSlice(int x, int y, int startDeg, int endDeg, int r) {
 }
 
 // Scanline fill with an explicit stack; a visited map keeps it finite whatever the fill colour.
+// The map is kept between fills and only the filled spans are cleared again, so a small fill
+// costs no pass over the whole screen.
 void Surface::floodFill(int x, int y, int borderColour) {
     borderColour = clampColour(borderColour);
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixel(x, y) == borderColour) return;
-    std::vector<uint8_t> visited(pixels_.size(), 0);
+    if (floodVisited_.size() != pixels_.size()) floodVisited_.assign(pixels_.size(), 0);
+    std::vector<uint8_t>& visited = floodVisited_;
+    struct Span {
+        int xl, xr, y;
+    };
+    std::vector<Span> filled;
     auto index = [this](int px, int py) { return static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px); };
     auto open = [&](int px, int py) { return !visited[index(px, py)] && pixels_[index(px, py)] != borderColour; };
     std::vector<Point> stack{{x, y}};
@@ -416,7 +472,8 @@ void Surface::floodFill(int x, int y, int borderColour) {
         int xl = seed.x, xr = seed.x;
         while (xl > 0 && open(xl - 1, seed.y)) --xl;
         while (xr < width_ - 1 && open(xr + 1, seed.y)) ++xr;
-        for (int px = xl; px <= xr; ++px) visited[index(px, seed.y)] = 1;
+        std::memset(&visited[index(xl, seed.y)], 1, static_cast<size_t>(xr - xl + 1));
+        filled.push_back({xl, xr, seed.y});
         fillSpan(xl, xr, seed.y);
         for (int ny : {seed.y - 1, seed.y + 1}) {
             if (ny < 0 || ny >= height_) continue;
@@ -428,6 +485,7 @@ void Surface::floodFill(int x, int y, int borderColour) {
             }
         }
     }
+    for (const Span& f : filled) std::memset(&visited[index(f.xl, f.y)], 0, static_cast<size_t>(f.xr - f.xl + 1));
 }
 
 int Surface::textWidth(std::string_view utf8) const {

@@ -108,12 +108,18 @@ public:
     // Moves the pixels of an area (inclusive) up by a number of rows; the rows that open at
     // its bottom take the colour. The console scrolls its window with it.
     void scrollUp(const Rect& area, int rows, int colour);
+    // Sets a run of pixels from (x, y) rightward to the given colours (clipped): the console
+    // writes its cells a pixel row at a time.
+    void putRow(int x, int y, const uint8_t* colours, int count);
 
     Rect takeDirty();  // union of what changed since the last takeDirty; empty: right < left
     bool hasDirty() const { return dirty_.right >= dirty_.left; }
 
 private:
     void touch(int l, int t, int r, int b);
+    void touchPixel(int x, int y);         // inside the surface
+    uint8_t* row(int y);
+    void paintSpan(int xl, int xr, int y);  // with the fill style, clipped already
     void plot(int x, int y, int colour);  // clipped
     void penDot(int x, int y);            // a point of the current pen (1 or 3x3 px)
     void fillSpan(int xl, int xr, int y);  // with the fill style
@@ -135,6 +141,7 @@ private:
     int justH_ = JUSTIFY_LEFT, justV_ = JUSTIFY_TOP;
     ArcCoords lastArc_{};
     Rect dirty_{0, 0, -1, -1};
+    std::vector<uint8_t> floodVisited_;  // floodFill's map, all 0 between fills
 };
 
 }  // namespace plat

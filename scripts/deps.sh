@@ -8,7 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
   python3-ephem                             # reference values for the astronomy tests
-  xvfb xauth xdotool                        # the window test under a virtual display
+  binutils                                  # strip: the set-up installs the programs without debug information
+  xvfb xauth xdotool x11-utils              # the window test under a virtual display (xprop reads the icon)
+  desktop-file-utils                        # the desktop entry test (desktop-file-validate)
 )
 
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Measures the CPU an idle window costs: starts the platform probe (which polls for keys like the
-# clock loop) in a real SDL window under Xvfb, and reads its CPU time from /proc/PID/stat over
-# a stretch of seconds. Usage: measure-idle-cpu.sh <build dir> [seconds, default 20]
+# Measures the CPU idle windows cost under Xvfb, all over the same stretch of seconds so that
+# the machine's load falls on each alike: the platform probe (which polls for keys like the
+# clock loop), the Times module in a working directory of its own (Köln; its seconds display
+# runs), and, when x11-apps is installed, `xclock -update 1` as the desktop's analogue clock
+# with a seconds hand. CPU time is the nanoseconds on the CPU of all the process's threads
+# (/proc/PID/task/*/schedstat, first field), which the clock ticks of /proc/PID/stat are too
+# coarse for.
+# Usage: measure-idle-cpu.sh <build dir> [seconds, default 20]
 set -euo pipefail
 if [ "${1:-}" != "--inside" ]; then
   build=$(cd "${1:?build directory}" && pwd)
@@ -10,25 +15,39 @@ fi
 build=$2
 seconds=$3
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-ZIRU_VIDEO=sdl "$build/bin/platform_probe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zyklora-Uhr$' | head -n 1)
-sleep 1  # past the start-up
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# utime + stime in clock ticks: fields 14 and 15 of /proc/PID/stat (after the "(name)" field)
-ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
-threads() { awk '/^Threads:/ { print $2 }' "/proc/$pid/status"; }
-before=$(ticks)
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ ns += $1 } END { printf "%.0f", ns }'; }
+threads() { awk '/^Threads:/ { print $2 }' "/proc/$1/status"; }
+
+names=()
+mkdir "$work/probe"
+(cd "$work/probe" && exec env ZIRU_VIDEO=sdl "$build/bin/platform_probe") &
+pids+=($!); names+=("idle window (probe)")
+if [ -x "$build/bin/zeiten" ]; then
+  mkdir "$work/zeiten"
+  printf 'Köln\r\n-7.0\r\n50.93\r\n1\r\n2\r\n' >"$work/zeiten/ziru.dat"
+  printf '\r\n0\r\n0\r\n0\r\n' >"$work/zeiten/ziru.bis"
+  (cd "$work/zeiten" && exec env ZIRU_VIDEO=sdl "$build/bin/zeiten") &
+  pids+=($!); names+=("Times window")
+fi
+if command -v xclock >/dev/null; then
+  xclock -update 1 &
+  pids+=($!); names+=("xclock -update 1")
+fi
+for pid in "${pids[@]}"; do timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null; done
+sleep 2  # past the start-up
+
+before=(); for pid in "${pids[@]}"; do before+=("$(cpu_ns "$pid")"); done
 start=$(date +%s.%N)
 sleep "$seconds"
-after=$(ticks)
+after=(); for pid in "${pids[@]}"; do after+=("$(cpu_ns "$pid")"); done
 end=$(date +%s.%N)
-hz=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$hz" -v s="$start" -v e="$end" -v th="$(threads)" 'BEGIN {
-  wall = e - s; cpu = t / hz
-  printf "idle window: %.2f s CPU in %.1f s wall = %.3f %% of one core (%d threads)\n", cpu, wall, 100 * cpu / wall, th
-}'
-xdotool windowfocus --sync "$window" key Escape
-wait "$pid"
+for i in "${!pids[@]}"; do
+  awk -v n="${names[$i]}" -v ns=$((after[i] - before[i])) -v s="$start" -v e="$end" \
+      -v th="$(threads "${pids[$i]}")" 'BEGIN {
+    wall = e - s; cpu = ns / 1e9
+    printf "%s: %.4f s CPU in %.1f s wall = %.3f %% of one core (%d threads)\n", n, cpu, wall, 100 * cpu / wall, th
+  }'
+done

@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
 # Sets up (or updates) the working directory of the clock: the programs under the names the
-# tool box rotates, and the shipped data files. An update replaces the programs but keeps
-# which module is installed as ziru.exe, and never touches the user's data files.
+# tool box rotates, stripped of the debug information the build keeps; the shipped data files;
+# the icon and the desktop entry under the user's data directory. An update replaces only what
+# changed (so running it again is quick), keeps which module is installed as ziru.exe, and
+# never touches the user's data files.
 # Usage: setup-workdir.sh <build dir> [working dir]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:?build directory}/bin
-work=${2:-${XDG_DATA_HOME:-$HOME/.local/share}/zyklora-uhr}
+data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+work=${2:-$data_home/zyklora-uhr}
+case $work in
+  *[[:cntrl:]]*) echo "setup-workdir.sh: the working directory must not contain control characters" >&2; exit 1 ;;
+esac
 mkdir -p "$work"
+work=$(cd "$work" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# install with a mode, unless the target already holds the same bytes.
+put() {  # mode source target
+  cmp -s "$2" "$3" || install -D -m "$1" "$2" "$3"
+}
+put_program() {  # program target
+  strip --strip-all -o "$scratch/program" "$1"
+  put 755 "$scratch/program" "$2"
+}
 
 # module program, parked name. The module whose parked file is missing is the installed one
 # (ziru.exe); on a new working directory that is the first, zeiten.
@@ -17,29 +35,45 @@ for m in "${modules[@]}"; do
   read -r program parked <<<"$m"
   [ -f "$bin/$program" ] || continue
   if [ -f "$work/$parked" ] || [ -n "$installed" ]; then
-    install -m 755 "$bin/$program" "$work/$parked"
+    put_program "$bin/$program" "$work/$parked"
   else
-    install -m 755 "$bin/$program" "$work/ziru.exe"
+    put_program "$bin/$program" "$work/ziru.exe"
     installed=$program
   fi
 done
-if [ -f "$bin/ziru_h" ]; then install -m 755 "$bin/ziru_h" "$work/ziru_h.exe"; fi
+if [ -f "$bin/ziru_h" ]; then put_program "$bin/ziru_h" "$work/ziru_h.exe"; fi
 
 for f in ziru.ort ziru.jub; do
   [ -f "$work/$f" ] || install -m 644 "$here/data/$f" "$work/$f"
 done
-install -m 644 "$here/data/ziru.inf" "$work/ziru.inf"
+put 644 "$here/data/ziru.inf" "$work/ziru.inf"
 
-apps=${XDG_DATA_HOME:-$HOME/.local/share}/applications
-mkdir -p "$apps"
-cat > "$apps/zyklora-uhr.desktop" <<DESKTOP
+for size in 48 64 128 256; do
+  put 644 "$here/data/icons/zyklora-uhr-$size.png" "$data_home/icons/hicolor/${size}x$size/apps/zyklora-uhr.png"
+done
+
+# Desktop entry values: a string escapes its backslashes; the program in Exec is one quoted
+# word, with ", `, $ and \ escaped inside the quotes and % doubled.
+string_value() { printf '%s' "${1//\\/\\\\}"; }
+exec_word() {
+  local w=${1//\\/\\\\}
+  w=${w//\"/\\\"}
+  w=${w//\`/\\\`}
+  w=${w//\$/\\\$}
+  w=${w//%/%%}
+  string_value "\"$w\""
+}
+cat >"$scratch/entry" <<DESKTOP
 [Desktop Entry]
 Type=Application
 Name=Zyklora-Uhr
 Comment=Almanach-Uhr: Sonne, Mond, Dämmerung
-Path=$work
-Exec=$work/ziru.exe
+Icon=zyklora-uhr
+Path=$(string_value "$work")
+Exec=$(exec_word "$work/ziru.exe")
 Terminal=false
 Categories=Utility;Clock;
+StartupWMClass=ziru.exe
 DESKTOP
+put 644 "$scratch/entry" "$data_home/applications/zyklora-uhr.desktop"
 echo "$work"

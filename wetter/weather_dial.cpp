@@ -66,7 +66,7 @@ void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile
     drawBodyMarkers(s, st, WEATHER_WHEEL, bodies);
     drawWeatherRing(s, st, WEATHER_WHEEL, bodies.sunAngle, yearRegion);
     drawDistanceGauge(s, {st.dialCentreX, st.dialCentreY},
-                      distanceCycle(bodies.mjd, bodies.moonAngle - bodies.sunAngle));
+                      distanceCycle(mjdFromDate(st.displayDate, st.localMeanTime), bodies.moonAngle - bodies.sunAngle));
     drawZodiacWheel(s, st, prof, WEATHER_WHEEL, bodies);
     drawWeatherLegend(s);
     drawFrame(s, st);
@@ -78,7 +78,7 @@ void WeatherDial::dayValues(const ClockState& st) {
 }
 
 void WeatherDial::draw(const ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, profile());
+    bodies_ = wheelBodies(st, bodiesNow(st, profile()));
     drawWeatherDial(s, st, profile(), bodies_, yearRegion_);
 }
 

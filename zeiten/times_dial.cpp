@@ -24,7 +24,7 @@ constexpr double DEG_PER_HOUR = 15.0;
 constexpr double TIME_ANGLE_BASE = 630.0;
 constexpr double HAND_ANGLE_BASE = 990.0;
 
-constexpr int DIAL_RADIUS = 171;
+constexpr int DIAL_RADIUS = TIMES_DIAL_RADIUS;
 constexpr int SUN_LABEL_RADIUS = 106, MOON_LABEL_RADIUS = 97;
 constexpr int MOON_GAUGE_INSET = 8;
 constexpr int BAND_INNER = 45, BAND_OUTER = 169, BAND_STEP = 1;
@@ -57,9 +57,6 @@ constexpr int FIGURE_SIZE = 9, FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
 // line and beyond the window and smear from second to second).
 constexpr int FIGURE_DX = 0, FIGURE_DY = WINDOW_DY - 1;
 
-double timeAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-
 FloatPoint asFloat(DialPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
 void drawBackground(plat::Surface& s) {
@@ -82,23 +79,6 @@ void drawBodies(plat::Surface& s, const TimesNow& now) {
     }
 }
 
-void drawDialDisc(plat::Surface& s, DialPoint c) {
-    s.setColour(DIAL_OUTLINE);
-    s.setFillStyle(plat::FillPattern::Solid, DIAL_FILL);
-    s.fillEllipse(c.x, c.y, DIAL_RADIUS, DIAL_RADIUS);
-}
-
-// Daylight from sunset counterclockwise through the top to sunrise; night from the beginning
-// of twilight counterclockwise through the bottom to its end. Twilight stays dark grey.
-void drawSectors(plat::Surface& s, DialPoint c, const ClockState& st) {
-    const DayEvents& ev = st.events;
-    const float lmt = st.civil.lmtShift;
-    sectorBand(s, c, ev.sunFlag, timeAngle(ev.sunSet, lmt), timeAngle(ev.sunRise, lmt), BAND_INNER,
-               BAND_OUTER, DAY_COLOUR, BAND_STEP);
-    sectorBand(s, c, ev.twilightFlag, timeAngle(ev.twilightBegin, lmt),
-               timeAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
-}
-
 void drawLeftPanelBase(plat::Surface& s) {
     s.setColour(PANEL_LINE);
     s.setFillStyle(plat::FillPattern::Solid, PANEL_BLACK);
@@ -119,6 +99,22 @@ void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
 }
 
 }  // namespace
+
+double timeAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
+
+void drawDialDisc(plat::Surface& s, DialPoint c) {
+    s.setColour(DIAL_OUTLINE);
+    s.setFillStyle(plat::FillPattern::Solid, DIAL_FILL);
+    s.fillEllipse(c.x, c.y, DIAL_RADIUS, DIAL_RADIUS);
+}
+
+void drawSectors(plat::Surface& s, DialPoint c, const DayEvents& ev, float lmt) {
+    sectorBand(s, c, ev.sunFlag, timeAngle(ev.sunSet, lmt), timeAngle(ev.sunRise, lmt), BAND_INNER,
+               BAND_OUTER, DAY_COLOUR, BAND_STEP);
+    sectorBand(s, c, ev.twilightFlag, timeAngle(ev.twilightBegin, lmt),
+               timeAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
+}
 
 TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
     TimesDay d;
@@ -162,7 +158,7 @@ void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     drawBackground(s);
     drawBodies(s, now_);
     drawDialDisc(s, c);
-    drawSectors(s, c, st);
+    drawSectors(s, c, st.events, lmt);
     wedgeHand(s, c, now_.sunHandAngle, DIAL_RADIUS);
     moonArc(s, c, st.events.moonFlag, timeAngle(st.derived.moonCulmination, lmt),
             handAngle(st.events.moonSet, lmt), handAngle(st.events.moonRise, lmt), MOON_ARC_RADIUS);

@@ -47,6 +47,22 @@ struct PanelState {
     int16_t nowRowState = 0;         // 0 not drawn, 1 drawn (next row announces), 2 announced
 };
 
+// The radius of the dial disc, pixels.
+constexpr int TIMES_DIAL_RADIUS = 171;
+
+// Dial angles in degrees of a zone time t (hours; lmtShift in hours): timeAngle puts local
+// mean noon at the top (90 degrees); handAngle is the same direction one turn further on, as the
+// Sun hand and the Moon's set and rise take it.
+double timeAngle(float t, float lmtShift);
+double handAngle(float t, float lmtShift);
+
+// The dial disc, dark grey inside a blue outline.
+void drawDialDisc(plat::Surface& s, DialPoint c);
+
+// Daylight from sunset counterclockwise through the top to sunrise; night from the beginning
+// of twilight counterclockwise through the bottom to its end. Twilight stays dark grey.
+void drawSectors(plat::Surface& s, DialPoint c, const DayEvents& ev, float lmtShift);
+
 // The day values from the day computation's results (localMeanTime as it left it).
 TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof);
 

@@ -67,6 +67,16 @@ TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
     }
 }
 
+TEST(AltitudeFromHourAngle, AGaugeWithoutACapGrowsToTheZenith) {
+    const GaugeFormula uncapped{120.0, 187.0, std::nullopt};
+    for (const double altitude : {3.0, 45.0, 89.0}) {
+        const double h = 90.0 - altitude * 3.141592 / (4.0 * std::atan(1.0));
+        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, uncapped);
+        EXPECT_NEAR(r.gauge, 120.0 + 187.0 * sinDeg(altitude + 0.5), 1e-6) << altitude;
+    }
+    EXPECT_GT(altitudeFromHourAngle(0.0, 0.0, 0.0, 1.0, uncapped).gauge, 306.0);
+}
+
 struct ChineseCase {
     float phase;
     int16_t dayOfYear;
@@ -89,6 +99,23 @@ TEST(ChineseYear, FollowsTheNewMoonAfterTwentiethJanuaryAndBridgesYearZero) {
     };
     for (const ChineseCase& c : cases) {
         const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.dial.chineseOffset);
+        EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
+        EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
+    }
+}
+
+TEST(ChineseYear, TheOffsetFourShiftsTheAnimalOnly) {
+    // year mod 12 + 4 instead of + 8: four animals earlier, on both sides of year 0 and of the
+    // Chinese new year; the element stays.
+    const ChineseCase cases[] = {
+        {0.5f, 100, 2000, "Ratte", "M+"},
+        {1.2f, 0, 2000, "Eber", "E-"},
+        {0.5f, 100, 2023, "Eber", "W-"},
+        {0.5f, 100, -1, "Drache", "M+"},
+        {0.5f, 0, 1, "Drache", "M+"},
+    };
+    for (const ChineseCase& c : cases) {
+        const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, 4);
         EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }

@@ -31,12 +31,12 @@ inline const Place KOELN{"Köln", -6.96f, 50.94f, 1, 2};
 inline const Place NORTH_70{"70 Grad Nord", -25.0f, 70.0f, 1, 2};
 inline const Place TROMSOE{"Tromsø", -18.96f, 69.65f, 1, 2};
 
-// The state after a restart of the module at the PC instant with the place as home place, and
-// one tick.
+// The state after a restart at the PC instant with the place as home place, and one tick.
 inline ClockState stateAt(const Place& place, const PcDateTime& pc,
-                          const ziru::ModuleProfile& prof = TIMES_PROFILE) {
+                          const ziru::ModuleProfile& prof = TIMES_PROFILE, int16_t zodiacMode = -1) {
     ClockState st;
     ziru::resetSwitches(st, prof);
+    if (zodiacMode >= 0) st.zodiacMode = zodiacMode;
     ziru::setScreenGeometry(st, prof, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
     st.place = place;
     st.displayDate = {pc.day, pc.month, pc.year};
@@ -91,6 +91,7 @@ struct TextStyle {
     int horizontal;
     int vertical;
     plat::TextDir dir = plat::TextDir::Horizontal;
+    int font = plat::FONT_STROKED;
 };
 
 // Share of the pixels of the text, drawn alone in the style at (x, y), that have the colour in s.
@@ -98,7 +99,7 @@ inline double textMatch(const plat::Surface& s, int x, int y, std::string_view t
                         int colour) {
     plat::Surface ref(s.width(), s.height());
     ref.setColour(15);
-    ref.setTextStyle(plat::FONT_STROKED, style.dir, style.size);
+    ref.setTextStyle(style.font, style.dir, style.size);
     ref.setTextJustify(style.horizontal, style.vertical);
     ref.text(x, y, text);
     int ink = 0, hit = 0;

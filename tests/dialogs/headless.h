@@ -136,7 +136,6 @@ inline ziru::ClockState stateOn(int16_t day, int16_t month, int16_t year) {
     st.displayDate = {day, month, year};
     st.place = {"Köln", -6.96f, 50.94f, 1, 2};
     st.civil.zoneOffset = 1;
-    st.mjd0 = ziru::mjdFromDate(st.displayDate, 0.0) - 1.0 / 24.0;
     return st;
 }
 

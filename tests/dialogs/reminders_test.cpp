@@ -299,6 +299,12 @@ TEST(TimerFile, WhatTheCountdownSays) {
     EXPECT_EQ(ziru::timerStatus(-2), (V{"vor", "2", "Tagen"}));
 }
 
+// The countdown as a redraw shows it: a missing ziru.bis asked for first, then read and drawn.
+void countdown(ziru::ClockState& st, plat::Pc& pc) {
+    ziru::askForMissingTimer(st, pc);
+    if (ziru::readTimer(st)) ziru::timerDisplay(st, pc, ziru::TIMES_PROFILE);
+}
+
 // Reads ziru.bis for the displayed date 20 December 2020 in the Times style.
 struct TimerRun {
     WorkingDir dir;
@@ -307,7 +313,7 @@ struct TimerRun {
     explicit TimerRun(const std::string& file, const std::string& keys = "") {
         if (!file.empty()) writeBytes("ziru.bis", file);
         pc = headlessPc(keys);
-        ziru::timerRead(st, *pc, ziru::TIMES_PROFILE);
+        countdown(st, *pc);
     }
 };
 
@@ -341,7 +347,7 @@ TEST(TimerDisplay, TheTimesStyleHasABlackShadowTwoPixelsLeftAndOneUp) {
     s.setFillStyle(plat::FillPattern::Solid, 1);
     s.bar(0, 0, 639, 479);
     ziru::ClockState st = dlgtest::stateOn(20, 12, 2020);
-    st.timerKeyword = "Rente";
+    st.timer.keyword = "Rente";
     st.timerDays = 0;
     ziru::timerDisplay(st, *pc, ziru::TIMES_PROFILE);
 
@@ -364,7 +370,7 @@ TEST(TimerDisplay, TheTimesStyleHasABlackShadowTwoPixelsLeftAndOneUp) {
 
 TEST(TimerRead, YearZeroShowsNothing) {
     TimerRun run("Aus\r\n24\r\n12\r\n0\r\n");
-    EXPECT_EQ(run.st.timerYear, 0);
+    EXPECT_EQ(run.st.timer.year, 0);
     EXPECT_EQ(dlgtest::countColour(run.pc->surface(), 0, 0, 0, 639, 479), 640 * 480);
 }
 
@@ -385,7 +391,7 @@ TEST(TimerDisplay, TheFourStylesComeFromTheProfile) {
         prof.timer = c.style;
         auto pc = headlessPc("");
         ziru::ClockState st = dlgtest::stateOn(20, 12, 2020);
-        st.timerKeyword = "Rente";
+        st.timer.keyword = "Rente";
         st.timerDays = 400;
         ziru::timerDisplay(st, *pc, prof);
         const plat::Surface& s = pc->surface();
@@ -411,7 +417,7 @@ TEST(TimerDialog, WritesTheTypedTargetInTheStoredFormat) {
     EXPECT_THAT(screen, HasSubstr("Letztes Zieldatum war der              05.06.2030"));
     EXPECT_THAT(screen, HasSubstr("Neues Zieldatum hier eingeben..........24.12.2021"));
     EXPECT_THAT(screen, HasSubstr("Stichwort oder Anlass hier eingeben: Weihnachten bei Oma"));
-    EXPECT_EQ(st.timerYear, 2021);
+    EXPECT_EQ(st.timer.year, 2021);
 }
 
 TEST(TimerDialog, AnEmptyEntrySwitchesTheTimerOff) {
@@ -423,7 +429,7 @@ TEST(TimerDialog, AnEmptyEntrySwitchesTheTimerOff) {
     EXPECT_EQ(readBytes("ziru.bis"), "\r\n5\r\n6\r\n0\r\n");
 
     auto again = headlessPc("");
-    ziru::timerRead(st, *again, ziru::TIMES_PROFILE);
+    countdown(st, *again);
     EXPECT_EQ(dlgtest::countColour(again->surface(), 0, 0, 0, 639, 479), 640 * 480);
 }
 
@@ -451,14 +457,14 @@ TEST(TimerDialog, AnUnwritableDirectoryGivesAMessageAndTheDialogDoesNotComeBack)
 
     auto pc = headlessPc("1.1.2021{Enter}Neujahr{Enter}x");
     ziru::ClockState st = dlgtest::stateOn(20, 12, 2020);
-    ziru::timerRead(st, *pc, ziru::TIMES_PROFILE);
+    countdown(st, *pc);
     EXPECT_TRUE(pc->scriptExhausted());  // the message waited for its key
     EXPECT_EQ(st.timerFileFailed, 1);
     EXPECT_THAT(screenText(pc->console()), HasSubstr("ziru.bis kann nicht geschrieben werden"));
 
     // Later redraws, also after a restart: no dialog (it would wait for keys that are not there).
     auto later = headlessPc("");
-    EXPECT_NO_THROW(ziru::timerRead(st, *later, ziru::TIMES_PROFILE));
+    EXPECT_NO_THROW(countdown(st, *later));
     std::filesystem::current_path(dir.path());
 }
 
@@ -487,8 +493,8 @@ TEST(TimerDialog, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(left, std::vector<std::string>{"ziru.bis"});  // no temporary file left behind
     EXPECT_THAT(screenText(pc->console()), HasSubstr("Der TIMER bleibt unverändert."));
 
-    ziru::timerRead(st, *pc, ziru::TIMES_PROFILE);  // the old target is still shown
-    EXPECT_EQ(st.timerYear, 2030);
+    countdown(st, *pc);  // the old target is still shown
+    EXPECT_EQ(st.timer.year, 2030);
 }
 
 }  // namespace

@@ -128,28 +128,71 @@ TEST(DayComputation, CalendarValuesAndNoonAltitude) {
 }
 
 TEST(Restart, SetsTheSwitchesBackToTheModuleStartValues) {
+    for (const int16_t startMode : {0, 1}) {
+    ModuleProfile prof = TIMES_PROFILE;
+    prof.frame.startZodiacMode = startMode;
     ClockState st;
     st.timerEnabled = 0;
     st.fixedTimeMode = st.pendingDateEntry = st.pendingPlaceEntry = st.listPlaceActive = 1;
     st.memoryViewed = st.dayShifted = st.zodiacMode = 1;
     st.twilightDepth = 18.0f;
     st.twilightLabel = "Dämmerung (astr)";
+    st.ownDateShown = 1;
+    st.zodiacMode = static_cast<int16_t>(1 - startMode);
     st.dayStep = 77;
-    resetSwitches(st, TIMES_PROFILE);
+    resetSwitches(st, prof);
     EXPECT_EQ(st.timerEnabled, 1);
     EXPECT_EQ(st.fixedTimeMode + st.pendingDateEntry + st.pendingPlaceEntry + st.listPlaceActive +
-                  st.memoryViewed + st.dayShifted + st.zodiacMode,
+                  st.memoryViewed + st.dayShifted + st.ownDateShown,
               0);
+    EXPECT_EQ(st.zodiacMode, startMode);
     EXPECT_EQ(st.dayStep, 0);
     EXPECT_FLOAT_EQ(st.twilightDepth, 6.5f);
     EXPECT_EQ(st.twilightLabel, "Tagesanbruch");
+    }
 }
 
-TEST(ScreenGeometry, TimesDialCentre) {
-    ClockState st;
-    setScreenGeometry(st, TIMES_PROFILE, 639, 479);
-    EXPECT_FLOAT_EQ(st.dialCentreX, 400.5f);
-    EXPECT_FLOAT_EQ(st.dialCentreY, 282.5f);
+TEST(ScreenGeometry, DialCentreByTheProfile) {
+    struct Case {
+        CentreFormula centre;
+        int maxX, maxY;
+        float x, y;
+    } cases[] = {
+        {TIMES_PROFILE.dial.centre, 639, 479, 400.5f, 282.5f},
+        {{0.5f, 0.0f, 0.65f, 0.0f}, 639, 479, 319.5f, 311.35f},
+        {{0.63f, 0.0f, 0.5f, 0.0f}, 639, 479, 402.57f, 239.5f},
+        {{0.5f, 81.0f, 0.5f, 43.0f}, 639, 399, 400.5f, 242.5f},
+    };
+    for (const Case& c : cases) {
+        ModuleProfile prof = TIMES_PROFILE;
+        prof.dial.centre = c.centre;
+        ClockState st;
+        setScreenGeometry(st, prof, c.maxX, c.maxY);
+        EXPECT_FLOAT_EQ(st.screenMaxX, static_cast<float>(c.maxX));
+        EXPECT_FLOAT_EQ(st.screenMaxY, static_cast<float>(c.maxY));
+        EXPECT_FLOAT_EQ(st.dialCentreX, c.x);
+        EXPECT_FLOAT_EQ(st.dialCentreY, c.y);
+    }
+}
+
+TEST(Tick, TheMinuteFromThePcClockOrFromTheClockTimeByTheProfile) {
+    // A typed-in time shows its own minute in every module; otherwise a module that takes the
+    // PC's minute shows it.
+    struct Case {
+        bool fromClockTime;
+        int16_t fixedTimeMode;
+        int16_t minute;
+    } cases[] = {{true, 0, 25}, {false, 0, 25}, {true, 1, 30}, {false, 1, 30}};
+    for (const Case& c : cases) {
+        ModuleProfile prof = TIMES_PROFILE;
+        prof.frame.minuteFromClockTime = c.fromClockTime;
+        ClockState st = stateAt({1, 3, 2026}, KOELN);
+        st.fixedTimeMode = c.fixedTimeMode;
+        st.clockTime = 23.5f;
+        tick(st, prof, {2026, 3, 1, 14, 25, 59, 0});
+        EXPECT_EQ(st.currentMinute, c.minute) << c.fromClockTime << c.fixedTimeMode;
+        EXPECT_EQ(st.currentHour, c.fixedTimeMode == 1 ? 23 : 14);
+    }
 }
 
 }  // namespace

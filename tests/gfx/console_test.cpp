@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <random>
 #include <string>
 
 #include "platform/console.h"
@@ -112,6 +113,47 @@ TEST(Console, PlainOutputKeepsTheColoursOfTheCells) {
     c.gotoXY(1, 2);
     c.print("Q");
     EXPECT_EQ(c.cellColour(1, 2), 2);
+}
+
+// Random windows, colours and texts over random graphics, in both screen modes: every cell of
+// the window shows its glyph and colours (the plain per-pixel form of a cell), and every pixel
+// outside the window keeps its graphics.
+TEST(Console, CellsAndClearsOverGraphicsPixelByPixel) {
+    std::mt19937 rng(25);
+    std::uniform_int_distribution<int> colour(0, 15), byte(1, 255), length(0, 200), coin(0, 1);
+    for (int trial = 0; trial < 40; ++trial) {
+        Surface s(640, trial % 2 ? 400 : 480);
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) s.putPixel(x, y, colour(rng));
+        const Surface graphics = s;
+        ScriptedKeys k;
+        Console c(s, k);
+        std::uniform_int_distribution<int> col(1, c.columns()), row(1, c.rows());
+        int l = col(rng), r = col(rng), t = row(rng), b = row(rng);
+        if (l > r) std::swap(l, r);
+        if (t > b) std::swap(t, b);
+        c.window(l, t, r, b);
+        c.textColour(colour(rng));
+        c.textBackground(colour(rng));
+        c.clear();
+        for (int part = 0; part < 4; ++part) {
+            std::string text;
+            for (int i = length(rng); i > 0; --i) text += plat::cp437::toUtf8(std::string(1, static_cast<char>(byte(rng))));
+            c.textColour(colour(rng));
+            c.textBackground(colour(rng));
+            if (coin(rng)) c.print(text); else c.printPlain(text);
+        }
+        for (int row = t; row <= b; ++row)
+            for (int col = l; col <= r; ++col) expectCellPixels(s, c, col, row);
+        for (int y = 0; y < s.height(); ++y) {
+            for (int x = 0; x < s.width(); ++x) {
+                const int cellCol = x / plat::CELL_WIDTH + 1, cellRow = y / plat::CELL_HEIGHT + 1;
+                if (cellCol >= l && cellCol <= r && cellRow >= t && cellRow <= b) continue;
+                ASSERT_EQ(s.pixel(x, y), graphics.pixel(x, y)) << "trial " << trial << " at " << x << "," << y;
+            }
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST(Console, NewLineTabAndCarriageReturn) {

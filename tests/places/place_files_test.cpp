@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(SettingsText, SixDecimalsAndWholeZones) {
-    EXPECT_EQ(ziru::settingsText("Köln", -7.82f, 50.93f, 1, 2), "Köln\n-7.820000\n50.930000\n1\n2\n");
-    EXPECT_EQ(ziru::settingsText("Sydney", -151.21f, -33.87f, 11, 10), "Sydney\n-151.210007\n-33.869999\n11\n10\n");
+    EXPECT_EQ(ziru::settingsText({"Köln", -7.82f, 50.93f, 1, 2}), "Köln\n-7.820000\n50.930000\n1\n2\n");
+    EXPECT_EQ(ziru::settingsText({"Sydney", -151.21f, -33.87f, 11, 10}), "Sydney\n-151.210007\n-33.869999\n11\n10\n");
 }
 
 TEST(Settings, ReadWhatWasWrittenInTheStoredForm) {
@@ -249,7 +249,7 @@ TEST(Settings, ReadWhatWasWrittenInTheStoredForm) {
     ziru::ClockState st;
     EXPECT_FALSE(ziru::readSettings(st));
 
-    ASSERT_TRUE(plat::writeTextFileAtomic(ziru::SETTINGS_FILE, ziru::settingsText("Köln", -7.82f, 50.93f, 1, 2)));
+    ASSERT_TRUE(plat::writeTextFileAtomic(ziru::SETTINGS_FILE, ziru::settingsText({"Köln", -7.82f, 50.93f, 1, 2})));
     EXPECT_EQ(dlgtest::readBytes(ziru::SETTINGS_FILE), "K\x94ln\r\n-7.820000\r\n50.930000\r\n1\r\n2\r\n");
     ASSERT_TRUE(ziru::readSettings(st));
     EXPECT_EQ(st.place.name, "Köln");

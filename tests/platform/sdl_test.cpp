@@ -1,14 +1,19 @@
 // The sdl backend: key mapping and presenting in-process on SDL's offscreen driver, the real
-// window under Xvfb typed into with xdotool, and the message when there is no display.
+// window under Xvfb typed into with xdotool and showing the program icon, and the message when
+// there is no display.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
+#include <sstream>
 
 #include "platform/keyboard.h"
+#include "platform/png.h"
 #include "platform/pc.h"
 #include "platform/programs.h"
+#include "platform/window_icon.h"
 #include "probe_run.h"
 
 namespace {
@@ -125,6 +130,26 @@ TEST(SdlWindow, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
     EXPECT_NE(readBytes(err).find("kein Bildschirm"), std::string::npos) << readBytes(err);
 }
 
+// The values of a 32-bit property as xprop prints them: "NAME = v1, v2, ...".
+std::vector<uint32_t> propertyValues(const std::string& xpropLine) {
+    std::vector<uint32_t> values;
+    const size_t eq = xpropLine.find(" = ");
+    if (eq == std::string::npos) return values;
+    std::istringstream in(xpropLine.substr(eq + 3));
+    for (std::string v; std::getline(in, v, ',');) values.push_back(static_cast<uint32_t>(std::stoul(v)));
+    return values;
+}
+
+// _NET_WM_ICON: width, height, then one ARGB value per pixel, row by row.
+std::vector<uint32_t> netWmIcon(const plat::RgbaImage& icon) {
+    std::vector<uint32_t> values{static_cast<uint32_t>(icon.width), static_cast<uint32_t>(icon.height)};
+    for (size_t i = 0; i < icon.rgba.size(); i += 4) {
+        values.push_back(uint32_t{icon.rgba[i + 3]} << 24 | uint32_t{icon.rgba[i]} << 16 |
+                         uint32_t{icon.rgba[i + 1]} << 8 | icon.rgba[i + 2]);
+    }
+    return values;
+}
+
 TEST(SdlWindow, ARealWindowUnderXvfbShowsThePictureAndTakesKeys) {
     if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
     TempDir dir;
@@ -141,6 +166,13 @@ TEST(SdlWindow, ARealWindowUnderXvfbShowsThePictureAndTakesKeys) {
     EXPECT_EQ(log[2].substr(0, 8), "key=132 ");  // ä typed into the window
     EXPECT_EQ(log[3].substr(0, 7), "key=27 ");
     EXPECT_EQ(readBytes(dir.file("snapshot.png")).substr(1, 3), "PNG");
+
+    const plat::RgbaImage icon = plat::readRgbaPng(plat::windowIconPng());
+    ASSERT_EQ(icon.width, 64);
+    ASSERT_EQ(icon.height, 64);
+    const std::vector<std::string> wmIcon = logLines(dir.file("wm_icon.txt"));
+    ASSERT_EQ(wmIcon.size(), 1u) << readBytes(dir.file("wm_icon.txt"));
+    EXPECT_TRUE(propertyValues(wmIcon[0]) == netWmIcon(icon)) << "the window's icon is not the program icon";
 }
 
 }  // namespace

@@ -56,12 +56,13 @@ public:
     }
     bool exists(const std::string& name) const { return fs::exists(file(name)); }
 
-    // A built clock module (zeiten, sterne, menschen, wetter) as the installed clock, ziru.exe.
-    void install(const std::string& program) const {
-        fs::copy_file(fs::path(ZIRU_BIN_DIR) / program, file("ziru.exe"), fs::copy_options::overwrite_existing);
+    // The Times module as the installed clock, ziru.exe.
+    void installZeiten() const { installModule("zeiten"); }
+    // A clock module (the program's build name) as the installed clock, ziru.exe.
+    void installModule(const std::string& program) const {
+        fs::copy_file(fs::path(ZIRU_BIN_DIR) / program, file("ziru.exe"),
+                      fs::copy_options::overwrite_existing);
     }
-    // The Times module as the installed clock.
-    void installZeiten() const { install("zeiten"); }
     void copyData(const std::string& name) const {
         fs::copy_file(fs::path(ZIRU_SOURCE_DIR) / "data" / name, file(name),
                       fs::copy_options::overwrite_existing);

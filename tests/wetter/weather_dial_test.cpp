@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/bodies_now.h"
 #include "core/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "wetter/weather_dial.h"
@@ -37,23 +38,27 @@ struct DrawnWeather {
 };
 
 ClockState weatherAt(const Place& place, const PcDateTime& pc, int16_t zodiacMode = 1) {
-    ClockState st = stateAt(place, pc, WEATHER_PROFILE);
-    if (zodiacMode != st.zodiacMode) {
-        st.zodiacMode = zodiacMode;
-        st.zodiacLabel = WEATHER_PROFILE.dial.zodiacLabels[zodiacMode];
-        ziru::dayComputation(st, WEATHER_PROFILE);
-        ziru::tick(st, WEATHER_PROFILE, pc);
-    }
-    return st;
+    return stateAt(place, pc, WEATHER_PROFILE, zodiacMode);
 }
 
 const ziru::ZodiacSector* sectorsOf(const ClockState& st) {
     return st.zodiacMode == ziru::ZODIAC_CONSTELLATIONS ? ziru::CONSTELLATION_SECTORS : ziru::SIGN_SECTORS;
 }
 
+ziru::WheelBodies bodiesOf(const ClockState& st) {
+    return ziru::wheelBodies(st, ziru::bodiesNow(st, WEATHER_PROFILE));
+}
+
+// The distance cycle the gauge shows for the state.
+ziru::DistanceCycle cycleOf(const ClockState& st) {
+    const ziru::WheelBodies b = bodiesOf(st);
+    return ziru::distanceCycle(ziru::mjdFromDate(st.displayDate, st.localMeanTime), b.moonAngle - b.sunAngle);
+}
+
 ziru::SectorPlace placeOf(const ClockState& st, const ziru::ZodiacSector& sector) {
-    const ziru::WheelBodies b = ziru::wheelBodies(st, WEATHER_PROFILE);
-    return ziru::sectorPlace(st, WEATHER_PROFILE, b.mjd, ziru::wheelOffset(st.dayOfYear, st.localMeanTime), sector);
+    const ziru::WheelBodies b = bodiesOf(st);
+    return ziru::sectorPlace(st, WEATHER_PROFILE, b.siderealTime, ziru::wheelOffset(st.dayOfYear, st.localMeanTime),
+                             sector);
 }
 
 std::string lowerCase(std::string text) {
@@ -223,8 +228,7 @@ TEST(WeatherDial, GaugeAtPerigeeAndJustAfterApogee) {
     // Perigee: the group at its lowest (d = 100), the disc carries ")". (A hair after the
     // perigee, so that the local mean time's float steps cannot land just before it.)
     ClockState st = atCyclePosition(base, 5e-9);
-    ziru::WheelBodies b = ziru::wheelBodies(st, WEATHER_PROFILE);
-    ziru::DistanceCycle c = ziru::distanceCycle(b.mjd, b.moonAngle - b.sunAngle);
+    ziru::DistanceCycle c = cycleOf(st);
     ASSERT_EQ(c.depth, 100.0f);
     ASSERT_STREQ(c.sapSymbol, ")");
     const DrawnWeather perigee(st);
@@ -233,8 +237,7 @@ TEST(WeatherDial, GaugeAtPerigeeAndJustAfterApogee) {
     EXPECT_EQ(perigee.s.pixel(CX + 6, CY - 60 + 1 + 100), 7);
     // Just after apogee: the group at the top (d = 0), the disc carries "(".
     st = atCyclePosition(base, 0.5004);
-    b = ziru::wheelBodies(st, WEATHER_PROFILE);
-    c = ziru::distanceCycle(b.mjd, b.moonAngle - b.sunAngle);
+    c = cycleOf(st);
     ASSERT_EQ(c.depth, 0.0f);
     ASSERT_STREQ(c.sapSymbol, "(");
     const DrawnWeather apogee(st);

@@ -22,7 +22,7 @@ constexpr const char* CLOCK = "2026-12-24 09:05:00";
 class WeatherProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_.install("wetter");
+        dir_.installModule("wetter");
         dir_.copyData("ziru.ort");
         dir_.homePlace("Köln", -6.96, 50.94, 1, 2);
     }

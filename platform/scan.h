@@ -15,7 +15,10 @@
 #include <string>
 #include <string_view>
 
-namespace ziru {
+namespace plat {
+
+// C's white space: blank, tab, line feed, vertical tab, form feed, carriage return.
+bool isCSpace(char c);
 
 class LineScanner {
 public:
@@ -53,4 +56,4 @@ private:
 // "%d%c%d%c%d": day, any separator, month, separator, year; 24.12 sets day and month only.
 void scanDate(std::string_view line, int16_t& day, int16_t& month, int16_t& year);
 
-}  // namespace ziru
+}  // namespace plat

@@ -1,6 +1,6 @@
 // The scanf conversions on a line of text, bounded: no conversion reads past the line or
 // overflows, out-of-range numbers are clamped (see scan.h).
-#include "core/scan.h"
+#include "platform/scan.h"
 
 #include <charconv>
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "platform/textfile.h"
 
-namespace ziru {
+namespace plat {
 
 namespace {
 
@@ -16,10 +16,6 @@ namespace {
 constexpr int64_t MAGNITUDE_CAP = int64_t{1} << 40;
 // Decimal exponents beyond this are all the same to a float.
 constexpr int64_t EXPONENT_CAP = 1000000;
-
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -41,6 +37,10 @@ T clampTo(int64_t v) {
 
 }  // namespace
 
+bool isCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
 bool LineScanner::stored() {
     ++converted_;
     return true;
@@ -49,7 +49,7 @@ bool LineScanner::stored() {
 void LineScanner::skipBlanks() {
     const std::string_view s = rest();
     size_t i = 0;
-    while (i < s.size() && isSpace(s[i])) ++i;
+    while (i < s.size() && isCSpace(s[i])) ++i;
     consume(i);
 }
 
@@ -155,7 +155,7 @@ bool LineScanner::span(std::string& out, size_t maxChars, bool (*stops)(char)) {
         failed_ = true;
         return false;
     }
-    out = plat::cutChars(s.substr(0, end), maxChars);
+    out = cutChars(s.substr(0, end), maxChars);
     consume(out.size());
     return stored();
 }
@@ -163,7 +163,7 @@ bool LineScanner::span(std::string& out, size_t maxChars, bool (*stops)(char)) {
 bool LineScanner::word(std::string& out, size_t maxChars) {
     if (failed_) return false;
     skipBlanks();
-    return span(out, maxChars, isSpace);
+    return span(out, maxChars, isCSpace);
 }
 
 bool LineScanner::notDigits(std::string& out, size_t maxChars) {
@@ -178,7 +178,7 @@ bool LineScanner::anyChar() {
         failed_ = true;
         return false;
     }
-    consume(plat::cutChars(s, 1).size());
+    consume(cutChars(s, 1).size());
     return true;
 }
 
@@ -187,4 +187,4 @@ void scanDate(std::string_view line, int16_t& day, int16_t& month, int16_t& year
     in.decimal(day) && in.anyChar() && in.decimal(month) && in.anyChar() && in.decimal(year);
 }
 
-}  // namespace ziru
+}  // namespace plat

@@ -7,11 +7,11 @@
 #include <random>
 #include <string>
 
-#include "core/scan.h"
+#include "platform/scan.h"
 
 namespace {
 
-using ziru::LineScanner;
+using plat::LineScanner;
 
 constexpr int16_t UNTOUCHED = -7;
 
@@ -166,7 +166,7 @@ TEST(Scan, TheFirstFieldThatFailsStopsTheScanAndLaterFieldsKeepTheirValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int16_t d = 1, m = 2, y = 2000;
-        ziru::scanDate(c.text, d, m, y);
+        plat::scanDate(c.text, d, m, y);
         EXPECT_EQ(d, c.day);
         EXPECT_EQ(m, c.month);
         EXPECT_EQ(y, c.year);

@@ -1,0 +1,62 @@
+// The present conversion. A row is converted once into the target at the scale's width; the
+// scale's other rows are copies of it, so the cost is one lookup per source pixel and one
+// memcpy per extra row.
+#include "platform/present.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+// Source pixels from `from` on, each repeated scale times, into `count` target pixels of
+// N bytes (the low N bytes of the pixel value, as the machine stores them).
+template <size_t N>
+void convertRow(const uint8_t* src, int from, int count, int scale, const PixelTable& table, uint8_t* out) {
+    const uint8_t* in = src + from;
+    if (scale == 1) {
+        for (int i = 0; i < count; ++i, out += N) std::memcpy(out, &table.pixelOf[in[i] & (COLOUR_COUNT - 1)], N);
+        return;
+    }
+    for (int done = 0; done < count; ++in) {
+        const uint32_t p = table.pixelOf[*in & (COLOUR_COUNT - 1)];
+        const int run = std::min(scale, count - done);
+        for (int k = 0; k < run; ++k, out += N) std::memcpy(out, &p, N);
+        done += run;
+    }
+}
+
+}  // namespace
+
+Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,
+                   const PixelTarget& target) {
+    const Rect none{0, 0, -1, -1};
+    if (scale < 1) return none;
+    const int left = r.left * scale, top = r.top * scale;
+    const int right = std::min((r.right + 1) * scale, target.width) - 1;
+    const int bottom = std::min((r.bottom + 1) * scale, target.height) - 1;
+    if (right < left || bottom < top) return none;
+
+    const int count = right - left + 1;
+    const size_t bpp = static_cast<size_t>(table.bytesPerPixel);
+    const size_t rowBytes = static_cast<size_t>(count) * bpp;
+    auto targetRow = [&](int y) {
+        return target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.pitch) + static_cast<size_t>(left) * bpp;
+    };
+    for (int sy = r.top; sy * scale <= bottom; ++sy) {
+        const uint8_t* src = s.data() + static_cast<size_t>(sy) * static_cast<size_t>(s.width());
+        uint8_t* first = targetRow(sy * scale);
+        switch (bpp) {
+        case 1: convertRow<1>(src, r.left, count, scale, table, first); break;
+        case 2: convertRow<2>(src, r.left, count, scale, table, first); break;
+        case 3: convertRow<3>(src, r.left, count, scale, table, first); break;
+        default: convertRow<4>(src, r.left, count, scale, table, first); break;
+        }
+        const int yEnd = std::min(sy * scale + scale - 1, bottom);
+        for (int y = sy * scale + 1; y <= yEnd; ++y) std::memcpy(targetRow(y), first, rowBytes);
+    }
+    return {left, top, right, bottom};
+}
+
+}  // namespace plat

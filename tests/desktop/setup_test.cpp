@@ -1,0 +1,143 @@
+// The set-up of a working directory as scripts/setup-workdir.sh does it: stripped programs
+// that still run, the icon where the desktop looks for it, a desktop entry that validates and
+// starts the installed clock even from a path with blanks and quotes, and a second run that
+// changes nothing while an update replaces just the program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/png.h"
+#include "platform/programs.h"
+#include "support/temp_dir.h"
+#include "support/program_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using progtest::WorkDir;
+
+const std::string SETUP = std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh";
+const fs::path BUILD = fs::path(ZIRU_BIN_DIR).parent_path();
+constexpr const char* ODD_NAME = "Zyklora Uhr $HOME %u \"x\" \\y `z`";  // what Exec must quote
+constexpr int ICON_SIZES[] = {48, 64, 128, 256};
+
+// The value of a key in a desktop entry's text, "" when missing.
+std::string entryValue(const std::string& entry, const std::string& key) {
+    std::istringstream in(entry);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+    }
+    return "";
+}
+
+// The program a launcher starts: the string value unescaped (backslash with s, n, t, r or
+// itself), then Exec's one quoted word unquoted (backslash before " ` $ or itself, %% for %).
+std::string execProgram(const std::string& value) {
+    std::string s;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            s += value[i];
+            continue;
+        }
+        const char c = value[++i];
+        s += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return "";
+    std::string word;
+    for (size_t i = 1; i + 1 < s.size(); ++i) {
+        if (s[i] == '\\' && i + 2 < s.size()) {
+            word += s[++i];
+        } else if (s[i] == '%' && s[i + 1] == '%') {
+            word += s[++i];
+        } else {
+            word += s[i];
+        }
+    }
+    return word;
+}
+
+// Runs the set-up from a build directory into work, with the user's data directory in data.
+int setUp(const fs::path& build, const fs::path& work, const fs::path& data) {
+    return plat::runProgram({"env", "XDG_DATA_HOME=" + data.string(), "bash", SETUP, build.string(), work.string()});
+}
+
+std::map<std::string, fs::file_time_type> modificationTimes(const fs::path& root) {
+    std::map<std::string, fs::file_time_type> times;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_regular_file()) times[e.path().string()] = e.last_write_time();
+    }
+    return times;
+}
+
+bool hasDebugInformation(const fs::path& program) { return testsupport::readBytes(program).find(".debug_info") != std::string::npos; }
+
+class InstalledWorkDir : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(setUp(BUILD, work(), data()), 0); }
+    fs::path work() const { return dir_.path() / ODD_NAME; }
+    fs::path data() const { return dir_.path() / "data"; }
+    fs::path entryFile() const { return data() / "applications" / "zyklora-uhr.desktop"; }
+
+    WorkDir dir_{"setup"};
+};
+
+TEST_F(InstalledWorkDir, InstallsTheProgramsStrippedAndTheyStillRun) {
+    const fs::path clock = work() / "ziru.exe";
+    ASSERT_TRUE(fs::exists(clock));
+    ASSERT_TRUE(hasDebugInformation(BUILD / "bin" / "zeiten"));  // the build keeps it
+    EXPECT_FALSE(hasDebugInformation(clock));
+    EXPECT_LT(fs::file_size(clock), fs::file_size(BUILD / "bin" / "zeiten"));
+
+    WorkDir run("setup-run");
+    fs::copy_file(clock, run.file("ziru.exe"));
+    run.homePlace("Berlin", -13.4, 52.5, 1, 2);
+    const progtest::RunResult r = progtest::runClock(
+        run, {{"ZIRU_CLOCK", "2026-05-23 15:42:10"}, {"ZIRU_SNAPSHOT", run.file("screen.png").string()}});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(progtest::readPicture(run.file("screen.png")).ok);
+}
+
+TEST_F(InstalledWorkDir, TheDesktopEntryValidatesNamesTheIconAndStartsTheInstalledClock) {
+    if (plat::findFile("desktop-file-validate").empty()) GTEST_SKIP() << "desktop-file-utils is not installed";
+    EXPECT_EQ(plat::runProgram({"desktop-file-validate", entryFile().string()}), 0) << testsupport::readBytes(entryFile());
+
+    const std::string entry = testsupport::readBytes(entryFile());
+    EXPECT_EQ(execProgram(entryValue(entry, "Exec")), (work() / "ziru.exe").string()) << entry;
+    const std::string icon = entryValue(entry, "Icon");
+    ASSERT_FALSE(icon.empty()) << entry;
+    for (const int size : ICON_SIZES) {
+        const std::string dim = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path file = data() / "icons" / "hicolor" / dim / "apps" / (icon + ".png");
+        const std::string bytes = testsupport::readBytes(file);
+        const plat::RgbaImage image =
+            plat::readRgbaPng({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+        EXPECT_EQ(image.width, size) << file;
+        EXPECT_EQ(image.height, size) << file;
+    }
+}
+
+TEST_F(InstalledWorkDir, RunningItAgainChangesNothingAndAnUpdateReplacesOnlyTheProgram) {
+    const std::string anniversaries = "Eigener Eintrag 1 2 2000\r\n";
+    dir_.write(std::string(ODD_NAME) + "/ziru.jub", anniversaries);
+    const auto before = modificationTimes(dir_.path());
+    ASSERT_EQ(setUp(BUILD, work(), data()), 0);
+    EXPECT_EQ(modificationTimes(dir_.path()), before);
+
+    // An update whose Times program differs.
+    WorkDir update("setup-update");
+    fs::create_directories(update.file("bin"));
+    fs::copy_file(BUILD / "bin" / "platform_probe", update.file("bin/zeiten"));
+    ASSERT_EQ(setUp(update.path(), work(), data()), 0);
+    auto after = modificationTimes(dir_.path());
+    const std::string clock = (work() / "ziru.exe").string();
+    EXPECT_NE(after[clock], before.at(clock));
+    after[clock] = before.at(clock);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(dir_.read(std::string(ODD_NAME) + "/ziru.jub"), anniversaries);
+}
+
+}  // namespace

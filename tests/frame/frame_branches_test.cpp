@@ -1,0 +1,270 @@
+// The frame's profile branches, run in the test process with made-up profiles and a stand-in
+// dial that records what the frame asks it to draw: the seconds kinds, the own-date "t", the
+// first run that ends, "i" without closing graphics, the start mode, the twilight labels, the
+// memory key, and the hotkeys 1, 2, 3, s and y.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/frame.h"
+#include "platform/pc.h"
+#include "support/frame_run.h"
+#include "support/program_run.h"
+#include "zeiten/times_profile.h"
+
+namespace ziru {
+namespace {
+
+using testsupport::FrameRun;
+
+class StandInDial : public Dial {
+public:
+    std::vector<std::string> calls;
+    void dayValues(const ClockState&) override { calls.push_back("day"); }
+    void draw(const ClockState&, plat::Surface&) override { calls.push_back("draw"); }
+    void secondsBackground(const ClockState&, plat::Surface&) override { calls.push_back("background"); }
+    void greeting(const ClockState&, plat::Surface&) override { calls.push_back("greeting"); }
+    void secondsFigure(const ClockState&, plat::Surface&, int16_t second) override {
+        calls.push_back("figure " + std::to_string(second));
+    }
+    const ModuleProfile& handedOver() const { return profile(); }
+};
+
+// A dial that draws the whole screen only.
+class DrawOnlyDial : public Dial {
+public:
+    void draw(const ClockState&, plat::Surface&) override {}
+};
+
+ModuleProfile withSeconds(SecondsKind kind) {
+    ModuleProfile p = TIMES_PROFILE;
+    p.frame.seconds = kind;
+    return p;
+}
+
+TEST(FrameProfile, TheDialDrawsByTheFramesProfile) {
+    ModuleProfile p = TIMES_PROFILE;
+    StandInDial dial;
+    FrameRun run(p, dial, "");
+    EXPECT_EQ(&dial.handedOver(), &p);
+    DrawOnlyDial alone;
+    plat::Surface s;
+    EXPECT_THROW(alone.secondsFigure(ClockState{}, s, 0), std::logic_error);
+}
+
+TEST(FrameProfile, SecondsDiscOnlyWhenTheSecondChangesWithTheSecondShownBefore) {
+    const ModuleProfile p = withSeconds(SecondsKind::Disc);
+    StandInDial dial;
+    FrameRun run(p, dial, "");
+    ASSERT_EQ(run.runUntil(FrameStep::Redraw), FrameStep::Redraw);
+    ASSERT_EQ(run.perform(FrameStep::Redraw), FrameStep::SecondsStep);
+    ClockState& st = run.state();
+    dial.calls.clear();
+    st.shownSecond = 42;   // a second no instant of the run shows
+    run.perform(FrameStep::SecondsStep);
+    ASSERT_EQ(dial.calls, (std::vector<std::string>{"background", "figure 42"}));
+    EXPECT_EQ(st.shownSecond, st.currentSecond);
+    // Within the same second nothing is drawn.
+    dial.calls.clear();
+    st.shownSecond = run.pc().clock().now().second;
+    const int16_t shown = st.shownSecond;
+    run.perform(FrameStep::SecondsStep);
+    if (st.currentSecond == shown) {
+        EXPECT_TRUE(dial.calls.empty());
+    }
+}
+
+TEST(FrameProfile, SecondsDisplayShowsTheCurrentPcSecondOnEveryPass) {
+    const ModuleProfile p = withSeconds(SecondsKind::Display);
+    StandInDial dial;
+    FrameRun run(p, dial, "", "2026-03-01 23:59:58");
+    run.runUntil(FrameStep::Redraw);
+    ASSERT_EQ(run.perform(FrameStep::Redraw), FrameStep::SecondsStep);
+    ClockState& st = run.state();
+    for (int pass = 0; pass < 3; ++pass) {
+        dial.calls.clear();
+        st.shownSecond = 42;
+        ASSERT_EQ(run.perform(FrameStep::SecondsStep), FrameStep::KeyCheck);
+        ASSERT_EQ(dial.calls, (std::vector<std::string>{"figure " + std::to_string(st.currentSecond)}));
+        EXPECT_NE(st.currentSecond, 42);
+        EXPECT_EQ(st.shownSecond, st.currentSecond);
+    }
+}
+
+TEST(FrameProfile, NoSecondsGoFromTheRedrawAndTheTickToTheKeyCheck) {
+    const ModuleProfile p = withSeconds(SecondsKind::None);
+    StandInDial dial;
+    FrameRun run(p, dial, "");
+    run.runUntil(FrameStep::Redraw);
+    EXPECT_EQ(run.perform(FrameStep::Redraw), FrameStep::KeyCheck);
+    EXPECT_EQ(run.perform(FrameStep::Tick), FrameStep::KeyCheck);
+    EXPECT_EQ(std::count(dial.calls.begin(), dial.calls.end(), "draw"), 1);
+}
+
+TEST(FrameProfile, ADiscProfileOverADialWithoutADiscIsAnError) {
+    const ModuleProfile p = withSeconds(SecondsKind::Disc);
+    DrawOnlyDial dial;
+    FrameRun run(p, dial, "");
+    run.runUntil(FrameStep::SecondsStep);
+    run.state().shownSecond = 42;
+    EXPECT_THROW(run.perform(FrameStep::SecondsStep), std::logic_error);
+}
+
+TEST(FrameProfile, TheMidnightGreetingAndRenewalComeWithTheDiscOnly) {
+    for (const SecondsKind kind : {SecondsKind::Disc, SecondsKind::Display}) {
+        const ModuleProfile p = withSeconds(kind);
+        StandInDial dial;
+        FrameRun run(p, dial, "", "2026-03-01 00:00:05");
+        run.runUntil(FrameStep::SecondsStep);
+        dial.calls.clear();
+        run.state().shownSecond = 42;
+        run.perform(FrameStep::SecondsStep);
+        const bool greeted = std::count(dial.calls.begin(), dial.calls.end(), "greeting") == 1;
+        EXPECT_EQ(greeted, kind == SecondsKind::Disc);
+    }
+}
+
+TEST(FrameProfile, OwnDateTSecondPressRestartsToToday) {
+    struct Case {
+        bool ownDateToggle;
+        FrameStep afterSecondT;
+    } cases[] = {{true, FrameStep::Restart}, {false, FrameStep::Recompute}};
+    for (const Case& c : cases) {
+        ModuleProfile p = TIMES_PROFILE;
+        p.frame.ownDateToggle = c.ownDateToggle;
+        StandInDial dial;
+        FrameRun run(p, dial, "t1.1.2000{Enter}t");
+        run.runUntil(FrameStep::KeyCheck);
+        ASSERT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+        EXPECT_EQ(run.state().ownDateShown, c.ownDateToggle ? 1 : 0);
+        run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+        EXPECT_EQ(run.state().displayDate.year, 2000);
+        EXPECT_EQ(run.perform(FrameStep::KeyCheck), c.afterSecondT) << c.ownDateToggle;
+        if (c.afterSecondT != FrameStep::Restart) continue;
+        run.perform(FrameStep::Restart);
+        EXPECT_EQ(run.state().ownDateShown, 0);
+        EXPECT_EQ(run.state().displayDate.year, 2026);
+    }
+}
+
+TEST(FrameProfile, FirstRunEndsWithStatusZeroOrStartsAnew) {
+    for (const bool anew : {true, false}) {
+        ModuleProfile p = TIMES_PROFILE;
+        p.frame.firstRunStartsAnew = anew;
+        StandInDial dial;
+        FrameRun run(p, dial, "x2{Enter}y", "2026-03-01 14:25:07", "");
+        std::filesystem::copy_file(std::filesystem::path(ZIRU_SOURCE_DIR) / "data" / "ziru.ort",
+                                   run.dir().file("ziru.ort"));
+        run.runUntil(FrameStep::Restart);
+        if (anew) {
+            // ziru.exe is not there to start: the module goes on with the stored place.
+            EXPECT_EQ(run.perform(FrameStep::Restart), FrameStep::Restart);
+            EXPECT_EQ(run.perform(FrameStep::Restart), FrameStep::Recompute);
+        } else {
+            EXPECT_EQ(run.statusAtEnd(FrameStep::Restart), 0);
+        }
+        EXPECT_TRUE(run.dir().exists("ziru.dat")) << anew;
+    }
+}
+
+TEST(FrameProfile, ToolboxKeyClosesGraphicsFirstOrStartsTheToolboxDirectly) {
+    // The tool box is missing, so the start fails; the snapshot is written at the attempt. A key
+    // after the message brings the dial back.
+    for (const bool closes : {true, false}) {
+        ModuleProfile p = TIMES_PROFILE;
+        p.frame.toolboxClosesGraphics = closes;
+        StandInDial dial;
+        FrameRun run(p, dial, "ix", "2026-03-01 14:25:07", testsupport::KOELN_SETTINGS, "attempt.png");
+        run.runUntil(FrameStep::KeyCheck);
+        EXPECT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+        EXPECT_EQ(run.pc().surface().height(), 480);
+        const progtest::Picture pic = progtest::readPicture(run.dir().file("attempt.png"));
+        ASSERT_TRUE(pic.ok);
+        EXPECT_EQ(pic.height, closes ? 400 : 480) << closes;
+    }
+}
+
+TEST(FrameProfile, StartModeAndItsLabelAndSToggles) {
+    for (const int16_t mode : {0, 1}) {
+        ModuleProfile p = TIMES_PROFILE;
+        p.frame.startZodiacMode = mode;
+        p.dial.zodiacLabels = {"Zeichen", "Bilder"};
+        StandInDial dial;
+        FrameRun run(p, dial, "s");
+        run.runUntil(FrameStep::KeyCheck);
+        EXPECT_EQ(run.state().zodiacMode, mode);
+        EXPECT_EQ(run.state().zodiacLabel, mode == 0 ? "Zeichen" : "Bilder");
+        ASSERT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+        run.perform(FrameStep::Recompute);
+        EXPECT_EQ(run.state().zodiacMode, 1 - mode);
+        EXPECT_EQ(run.state().zodiacLabel, mode == 0 ? "Bilder" : "Zeichen");
+    }
+}
+
+TEST(FrameHotkeys, TwilightKeysSetTheDepthAndTheProfilesLabel) {
+    struct Case {
+        char key;
+        float depth;
+        const char* label;
+    } cases[] = {{'1', 6.5f, "Dämmerung (bürg)"}, {'2', 12.0f, "Dämmerung (naut)"}, {'3', 18.0f, "Dämmerung (astr)"}};
+    for (const bool labels : {true, false}) {
+        for (const Case& c : cases) {
+            ModuleProfile p = TIMES_PROFILE;
+            if (!labels) p.dial.twilightLabels.reset();
+            StandInDial dial;
+            FrameRun run(p, dial, std::string("2") + c.key);
+            run.runUntil(FrameStep::KeyCheck);
+            ASSERT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+            ASSERT_EQ(run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute), FrameStep::KeyCheck);
+            ASSERT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+            EXPECT_FLOAT_EQ(run.state().twilightDepth, c.depth) << c.key;
+            EXPECT_EQ(run.state().twilightLabel, labels ? c.label : "Tagesanbruch") << c.key;
+            // The day computation searches the twilight at the new depth.
+            const float before = run.state().events.twilightBegin;
+            run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+            if (c.key != '2') {
+                EXPECT_NE(run.state().events.twilightBegin, before) << c.key;
+            }
+        }
+    }
+}
+
+TEST(FrameHotkeys, YTogglesTheTimerAndMSetsMemoryViewedByTheProfile) {
+    StandInDial dial;
+    FrameRun run(TIMES_PROFILE, dial, "yy");
+    run.runUntil(FrameStep::KeyCheck);
+    EXPECT_EQ(run.state().timerEnabled, 1);
+    run.perform(FrameStep::KeyCheck);
+    EXPECT_EQ(run.state().timerEnabled, 0);
+    run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+    run.perform(FrameStep::KeyCheck);
+    EXPECT_EQ(run.state().timerEnabled, 1);
+
+    for (const bool sets : {true, false}) {
+        ModuleProfile p = TIMES_PROFILE;
+        p.frame.memoryViewedKey = sets;
+        StandInDial d;
+        FrameRun m(p, d, "mx");   // the notices wait for a key
+        m.runUntil(FrameStep::KeyCheck);
+        EXPECT_EQ(m.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+        EXPECT_EQ(m.state().memoryViewed, sets ? 1 : 0);
+    }
+}
+
+TEST(FrameHotkeys, AKeyWithoutMeaningShowsTheDialsHotkeyScreenThenRedrawsOrRestarts) {
+    struct Case {
+        const char* keys;
+        FrameStep next;
+    } cases[] = {{"qx", FrameStep::Redraw}, {"q{Esc}", FrameStep::Restart}};
+    for (const Case& c : cases) {
+        StandInDial dial;
+        FrameRun run(TIMES_PROFILE, dial, c.keys);
+        run.runUntil(FrameStep::KeyCheck);
+        EXPECT_EQ(run.perform(FrameStep::KeyCheck), c.next) << c.keys;
+    }
+}
+
+}  // namespace
+}  // namespace ziru
