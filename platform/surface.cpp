@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <numbers>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
@@ -56,7 +58,11 @@ int arcSweep(int startDeg, int endDeg) {
 // True when a direction (degrees, any sign) lies on the sweep from startDeg.
 bool onSweep(double deg, int startDeg, int sweepDeg) {
     if (sweepDeg >= FULL_TURN) return true;
-    double rel = std::fmod(deg - floorMod(startDeg, FULL_TURN), FULL_TURN);
+    // The remainder modulo a turn by taking off whole turns: exactly fmod's value for these
+    // directions (within two turns of the start), at a fraction of its cost.
+    double rel = deg - floorMod(startDeg, FULL_TURN);
+    while (rel >= FULL_TURN) rel -= FULL_TURN;
+    while (rel <= -FULL_TURN) rel += FULL_TURN;
     if (rel < 0) rel += FULL_TURN;
     return rel <= sweepDeg + ANGLE_EPSILON || rel >= FULL_TURN - ANGLE_EPSILON;
 }
@@ -113,6 +119,28 @@ std::vector<Point> quadrantPoints(int rx, int ry) {
         }
     }
     return pts;
+}
+
+// The first-quadrant points of a curve with the direction of each in degrees (0..90). The dials
+// draw many short arcs on a few radii, so the points and their directions are kept per radius
+// pair once made.
+struct QuadrantCurve {
+    std::vector<Point> points;
+    std::vector<double> directions;
+};
+
+const QuadrantCurve& quadrantCurve(int rx, int ry) {
+    thread_local std::map<std::pair<int, int>, QuadrantCurve> made;
+    const auto [it, isNew] = made.try_emplace({rx, ry});
+    QuadrantCurve& c = it->second;
+    if (isNew) {
+        c.points = quadrantPoints(rx, ry);
+        c.directions.reserve(c.points.size());
+        for (const Point& p : c.points) {
+            c.directions.push_back((p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi);
+        }
+    }
+    return c;
 }
 
 // Half width of the outline in each row 0..ry above (and below) the centre.
@@ -285,9 +313,13 @@ void Surface::penDot(int x, int y) {
         plot(x, y, colour_);
         return;
     }
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) plot(x + dx, y + dy, colour_);
+    // The 3x3 pen's pixels, then its area as changed at once (touch clips it as plot would).
+    const uint8_t colour = static_cast<uint8_t>(colour_);
+    for (int py = std::max(y - 1, 0); py <= std::min(y + 1, height_ - 1); ++py) {
+        uint8_t* row = &pixels_[static_cast<size_t>(py) * static_cast<size_t>(width_)];
+        for (int px = std::max(x - 1, 0); px <= std::min(x + 1, width_ - 1); ++px) row[px] = colour;
     }
+    touch(x - 1, y - 1, x + 1, y + 1);
 }
 
 uint8_t* Surface::row(int y) {
@@ -392,8 +424,10 @@ void Surface::line(int x1, int y1, int x2, int y2) {
 void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) {
     if (rx < 0 || ry < 0) return;
     const bool full = sweepDeg >= FULL_TURN;
-    for (const Point& p : quadrantPoints(rx, ry)) {
-        const double theta = (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
+    const QuadrantCurve& curve = quadrantCurve(rx, ry);
+    for (size_t k = 0; k < curve.points.size(); ++k) {
+        const Point& p = curve.points[k];
+        const double theta = curve.directions[k];
         const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
         const std::array<Point, 4> mirrored{Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
         for (size_t i = 0; i < angles.size(); ++i) {
