@@ -72,14 +72,4 @@ void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile
     drawFrame(s, st);
 }
 
-void WeatherDial::dayValues(const ClockState& st) {
-    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
-                                    profile().dial.chineseOffset);
-}
-
-void WeatherDial::draw(const ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, bodiesNow(st, profile()));
-    drawWeatherDial(s, st, profile(), bodies_, yearRegion_);
-}
-
 }  // namespace ziru

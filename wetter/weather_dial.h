@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/dial.h"
 #include "core/module_profile.h"
+#include "core/wheel_dial.h"
 #include "core/zodiac_wheel.h"
 #include "wetter/weather_profile.h"
 
@@ -19,17 +19,9 @@ extern const WheelStyle WEATHER_WHEEL;
 void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                      const WheelBodies& bodies, int16_t yearRegion);
 
-class WeatherDial : public Dial {
+class WeatherDial : public WheelDial {
 public:
-    void dayValues(const ClockState& st) override;
-    void draw(const ClockState& st, plat::Surface& s) override;
-
-    int16_t yearRegion() const { return yearRegion_; }
-    const WheelBodies& bodies() const { return bodies_; }
-
-private:
-    int16_t yearRegion_ = 0;
-    WheelBodies bodies_{};
+    WeatherDial() : WheelDial(drawWeatherDial) {}
 };
 
 }  // namespace ziru
