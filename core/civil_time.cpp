@@ -10,7 +10,6 @@ namespace ziru {
 namespace {
 
 constexpr int16_t FIRST_ZONE_TIME_YEAR = 1893;   // before: local mean time (longitude, zone 0)
-constexpr int16_t FIRST_ZONE_LABEL_YEAR = 1919;  // before: the label "Ortszeit"
 constexpr int16_t SUNDAY_INDEX = 5;
 
 // Days since 1 March of the most recent Sunday must lie strictly between these:
@@ -71,7 +70,7 @@ float localMeanTimeOf(float civilTime, const CivilTime& ct) {
 }
 
 std::string zoneLabel(const CalendarDate& d, int16_t zoneOffset) {
-    if (d.year < FIRST_ZONE_LABEL_YEAR) return "Ortszeit";
+    if (!hasTimeZones(d)) return "Ortszeit";
     return zoneOffset < 0 ? "UTC-" : "UTC+";
 }
 

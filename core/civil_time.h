@@ -37,6 +37,10 @@ float clockFromPc(int16_t hours, int16_t minutes, int16_t seconds, const CivilTi
 // Local mean time of a civil time, hours.
 float localMeanTimeOf(float civilTime, const CivilTime& ct);
 
+// From 1919 on a place has time zones: the dialogs ask for them and the clock shows UTC+/-.
+constexpr int16_t FIRST_ZONE_YEAR = 1919;
+constexpr bool hasTimeZones(const CalendarDate& d) { return d.year >= FIRST_ZONE_YEAR; }
+
 // "Ortszeit" before 1919, otherwise "UTC+" (zoneOffset >= 0) or "UTC-".
 std::string zoneLabel(const CalendarDate& d, int16_t zoneOffset);
 // The decimal digits of |zoneOffset|.

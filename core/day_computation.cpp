@@ -13,6 +13,7 @@ namespace {
 // The clock time is a float: for many minutes h + m/60 lies just below the whole minute, so
 // the minute is taken half a second later (the PC's seconds are whole numbers).
 constexpr double HALF_SECOND_HOURS = 0.5 / 3600.0;
+constexpr float HOURS_PER_DAY = 24.0f;
 
 }  // namespace
 
@@ -89,14 +90,17 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
 
 void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now) {
     if (st.fixedTimeMode != 1) st.clockTime = clockFromPc(now.hour, now.minute, now.second, st.civil);
-    if (st.clockTime < 0.0f) {
-        st.clockTime += 24.0f;
-        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, -1);
-        st.dayShifted = 1;
-    }
-    if (st.clockTime >= 24.0f) {
-        st.clockTime -= 24.0f;
-        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, 1);
+    // Into [0, 24) by whole days, the date moved by as many once. One day is the common case;
+    // zones far apart (16-bit zone fields hold more than the civil zones) make it more.
+    if (st.clockTime < 0.0f || st.clockTime >= HOURS_PER_DAY) {
+        float days = std::floor(st.clockTime / HOURS_PER_DAY);
+        st.clockTime -= days * HOURS_PER_DAY;
+        if (st.clockTime < 0.0f) {  // the quotient rounded up to the next whole day
+            st.clockTime += HOURS_PER_DAY;
+            days -= 1.0f;
+        }
+        if (st.clockTime >= HOURS_PER_DAY) st.clockTime -= HOURS_PER_DAY;  // a tiny negative time rounded up
+        if (st.dayShifted == 0) st.displayDate = stepDays(st.displayDate, static_cast<int>(days));
         st.dayShifted = 1;
     }
     normaliseDisplayDate(st);

@@ -100,10 +100,12 @@ int16_t elongationDeg(double raSun, double raMoon) {
     return static_cast<int16_t>(e);
 }
 
-// Brings a stored time of day into [0, 24) by whole days, in float as it is stored.
+// Brings a stored time of day into [0, 24) by whole days, in float as it is stored. fmod is
+// exact, so a time within a day of [0, 24) comes out as one subtraction or addition of 24 would
+// make it; a time far out (subtracting 24 from 1e20 changes nothing) still ends.
 float wrapDay(float h) {
-    while (h >= 24.0f) h -= 24.0f;
-    while (h < 0.0f) h += 24.0f;
+    h = std::fmod(h, 24.0f);
+    if (h < 0.0f) h += 24.0f;
     return h >= 24.0f ? 0.0f : h;   // a tiny negative h rounds up to 24 in the addition
 }
 
@@ -191,7 +193,7 @@ DerivedDayValues deriveDayValues(const DayEvents& ev, const CalendarDate& displa
     d.twilightBegin = eventHourMinute(ev.twilightBegin);
     d.twilightEnd = eventHourMinute(ev.twilightEnd);
 
-    if (ev.sunFlag > 1) {
+    if (crossingFound(ev.sunFlag)) {
         const double half = ev.sunSet < ev.sunRise ? (ev.sunSet + 24.0 - ev.sunRise) / 2.0
                                                    : (ev.sunSet - ev.sunRise) / 2.0;
         d.solarNoon = wrapDay(static_cast<float>(ev.sunRise + half));
@@ -200,7 +202,7 @@ DerivedDayValues deriveDayValues(const DayEvents& ev, const CalendarDate& displa
     }
     d.noon = floorHourMinute(d.solarNoon);
 
-    if (ev.moonFlag != EVENTS_FOUND) {
+    if (!crossingFound(ev.moonFlag)) {
         // Both times are NO_EVENT: take the Moon at midday, not days later.
         d.moonMidpoint = NO_CROSSING_MOON_MIDPOINT;
     } else if (ev.moonSet > ev.moonRise) {

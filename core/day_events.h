@@ -10,6 +10,9 @@ namespace ziru {
 
 constexpr float NO_EVENT = 99.0f;          // event time when the body never crossed
 constexpr int16_t EVENTS_FOUND = 446;      // body flag: at least one crossing found
+
+// Whether a body flag says a crossing was found (the other flags are 0 and 1).
+constexpr bool crossingFound(int16_t flag) { return flag > 1; }
 constexpr int16_t BODY_MOON = 1;           // sinAltitude: 1 the Moon, anything else the Sun
 constexpr int16_t BODY_SUN = 2;
 

@@ -14,7 +14,6 @@ namespace ziru {
 
 namespace {
 
-constexpr int16_t FIRST_ZONE_YEAR = 1919;  // from this year on a place has time zones
 constexpr double HOURS_PER_DAY = 24.0;
 // Minutes are divided by 59.5, not 60: the hour then lies a little above the typed minute, so
 // the dial's truncation to whole minutes shows the minute typed.
@@ -102,7 +101,7 @@ void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     } while (std::abs(d.year) > MAX_ENTRY_YEAR);
     st.pendingDateEntry = 0;
     if (prof.dialogs.dateZoneNote) {
-        con.print(d.year >= FIRST_ZONE_YEAR ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
+        con.print(hasTimeZones(d) ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
         con.getWholeKey();
     }
 }
@@ -126,7 +125,7 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
         plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
         con.print(prof.dialogs.latitudePrompt);
         plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
-        if (st.displayDate.year >= FIRST_ZONE_YEAR) {
+        if (hasTimeZones(st.displayDate)) {
             con.print(ZONE_JANUARY_PROMPT);
             plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJanuary);
             con.print(ZONE_JUNE_PROMPT);

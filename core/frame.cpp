@@ -194,9 +194,9 @@ FrameStep Frame::startToolbox() {
     if (!prof_.frame.toolboxClosesGraphics) pc_.textMode();
     plat::Console& con = pc_.console();
     con.clear();
-    con.print("\n Der Werkzeugkasten ");
-    con.print(TOOLBOX_PROGRAM);
-    con.print(" fehlt oder startet nicht.\n Weiter mit beliebiger Taste.");
+    con.printWrapped(std::string("\n Der Werkzeugkasten ") + TOOLBOX_PROGRAM +
+                         " fehlt oder startet nicht.\n Weiter mit beliebiger Taste.",
+                     1);
     readWholeKey();
     graphicsSetUp();
     return FrameStep::Recompute;

@@ -102,8 +102,9 @@ bool writeSettings(const ClockState& st, plat::Pc& pc) {
     const int colour = con.textColourValue();
     con.clear();
     con.textColour(MESSAGE_COLOUR);
-    con.print("\n Der Ort wurde nicht gespeichert.\n\n " + error + "\n Arbeitsverzeichnis: " + workingDirectory() +
-              "\n\n Weiter mit beliebiger Taste.");
+    con.printWrapped("\n Der Ort wurde nicht gespeichert.\n\n " + error + "\n Arbeitsverzeichnis: " +
+                         workingDirectory() + "\n\n Weiter mit beliebiger Taste.",
+                     1);
     con.getWholeKey();
     con.textColour(colour);
     return false;

@@ -181,7 +181,7 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
         st.timer = rec;
     } else {
         st.timerFileFailed = 1;
-        con.print("\n\n" + error + TIMER_NOT_STORED);
+        con.printWrapped("\n\n" + error + TIMER_NOT_STORED);
         con.getWholeKey();
     }
 }

@@ -96,6 +96,7 @@ constexpr const char* PRINTER_NOTES =
     "   Weiter mit [Enter] bzw. [Esc]!";
 constexpr const char* ANY_KEY = "\n\n   Weiter mit einer beliebigen Taste.";
 constexpr const char* MESSAGE_INDENT = "\n   ";
+constexpr int MESSAGE_INDENT_CHARS = 3;
 
 HourMinute hourOfDay(HourMinute t) {
     constexpr int16_t NEXT_DAY_FROM = 25;   // 24:xx stays as it is
@@ -115,30 +116,17 @@ void riseAndSet(int16_t flag, HourMinute& rise, HourMinute& set) {
 }
 
 // A message in indented lines broken at blanks, each paragraph ('\n') on a new line.
-std::string wrapped(const std::string& text) {
-    constexpr size_t MESSAGE_WIDTH = 74;
+std::string indented(const std::string& text) {
     std::string out;
     std::istringstream paragraphs(text);
-    std::string paragraph;
-    while (std::getline(paragraphs, paragraph)) {
-        std::istringstream words(paragraph);
-        std::string word, line;
-        while (words >> word) {
-            if (!line.empty() && plat::charCount(line) + 1 + plat::charCount(word) > MESSAGE_WIDTH) {
-                out += MESSAGE_INDENT + line;
-                line.clear();
-            }
-            line += (line.empty() ? "" : " ") + word;
-        }
-        out += MESSAGE_INDENT + line;
-    }
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) out += MESSAGE_INDENT + paragraph;
     return out;
 }
 
 // A message on the cleared console, left with any key.
 void showMessage(plat::Console& con, const std::string& text) {
     con.clear();
-    con.print(wrapped(text) + ANY_KEY);
+    con.printWrapped(indented(text) + ANY_KEY, MESSAGE_INDENT_CHARS);
     con.getWholeKey();
 }
 
@@ -162,7 +150,7 @@ EventDisplay eventDisplayForm(const DayEvents& ev, const DerivedDayValues& dv) {
 
 DayLength dayLength(const DayEvents& ev) {
     float hours = HOURS_PER_DAY;
-    if (ev.sunFlag == EVENTS_FOUND) {
+    if (crossingFound(ev.sunFlag)) {
         hours = ev.sunSet - ev.sunRise;
         if (hours < 0.0f) hours += HOURS_PER_DAY;
     } else if (ev.sunFlag == BELOW_ALL_DAY) {

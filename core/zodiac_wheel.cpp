@@ -3,10 +3,12 @@
 #include "core/zodiac_wheel.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "core/altitude.h"
 #include "core/time_angle.h"
+#include "platform/angles.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -60,18 +62,11 @@ void useFont(plat::Surface& s, int font, int size, int horizontal, int vertical)
     s.setTextJustify(horizontal, vertical);
 }
 
-// The ring: one thick circle per integer radius.
-void drawClockRing(plat::Surface& s, DialPoint c) {
-    s.setColour(RING_COLOUR);
-    s.setLineThickness(plat::THICK_WIDTH);
-    for (int r = RING_INNER; r <= RING_OUTER; ++r) s.circle(c.x, c.y, r);
-    s.setLineThickness(plat::NORMAL_WIDTH);
-}
 
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
     for (int r = ARC_INNER; r <= ARC_OUTER; ++r) {
-        s.arc(c.x, c.y, static_cast<int>(fromDeg), static_cast<int>(toDeg), r);
+        s.arc(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), r);
     }
 }
 
@@ -229,7 +224,7 @@ double wheelOffset(int16_t dayOfYear, float localMeanTime) {
 }
 
 DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
-    const int a = static_cast<int>(angleDeg);
+    const int a = plat::wholeDegrees(angleDeg);
     s.setColour(arcColour);
     s.arc(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius);
     const plat::ArcCoords arc = s.lastArc();
@@ -256,6 +251,32 @@ void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& s
     const DialPoint c = dialCentre(st);
     drawBodyMarker(s, c, style.sunMarkerColour, bodies.sunAngle, SUN_MARKER_RADIUS);
     drawBodyMarker(s, c, style.moonMarkerColour, bodies.moonAngle, MOON_MARKER_RADIUS);
+}
+
+// The thick circles cover the band between their radii without a gap, so the band is filled
+// row by row and only its two edge circles are drawn with the pen: the same pixels at a tenth
+// of the cost.
+void drawClockRing(plat::Surface& s, DialPoint c) {
+    const plat::FillPattern pattern = s.fillPattern();
+    const int fill = s.fillColour();
+    s.setFillStyle(plat::FillPattern::Solid, RING_COLOUR);
+    const int inner2 = RING_INNER * RING_INNER, outer2 = RING_OUTER * RING_OUTER;
+    for (int dy = -RING_OUTER; dy <= RING_OUTER; ++dy) {
+        const int xOut = static_cast<int>(std::sqrt(static_cast<double>(outer2 - dy * dy)));
+        if (dy * dy >= inner2) {
+            s.bar(c.x - xOut, c.y + dy, c.x + xOut, c.y + dy);
+            continue;
+        }
+        const int xIn = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(inner2 - dy * dy))));
+        s.bar(c.x - xOut, c.y + dy, c.x - xIn, c.y + dy);
+        s.bar(c.x + xIn, c.y + dy, c.x + xOut, c.y + dy);
+    }
+    s.setFillStyle(pattern, fill);
+    s.setColour(RING_COLOUR);
+    s.setLineThickness(plat::THICK_WIDTH);
+    s.circle(c.x, c.y, RING_INNER);
+    s.circle(c.x, c.y, RING_OUTER);
+    s.setLineThickness(plat::NORMAL_WIDTH);
 }
 
 void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle) {

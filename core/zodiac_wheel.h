@@ -123,6 +123,9 @@ void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angle
 void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& style,
                      const WheelBodies& bodies);
 
+// The clock ring: the picture of thick circles (3 px pen) in colour 7 at every radius 210..230.
+void drawClockRing(plat::Surface& s, DialPoint centre);
+
 // The clock ring, the day arcs, the Sun band and hand, the inner disc, the hour numerals and
 // the footer texts, for the Sun's hand at sunAngle.
 void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle);

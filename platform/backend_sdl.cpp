@@ -1,8 +1,6 @@
 // The sdl backend: the window "Zyklora-Uhr", integer-scaled, with the keyboard as DOS key codes.
 // The picture goes through the window surface without GL (one thread, no measurable CPU when
 // idle); only the rectangle that changed since the last present is converted and updated.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/png.h"
 #include "platform/present.h"
+#include "platform/sdl_library.h"
 #include "platform/window_icon.h"
 
 namespace plat {
@@ -43,38 +42,39 @@ constexpr KeyMapping KEY_MAP[] = {
 };
 
 // The largest integer scale at which a width x height picture fits the usable display area.
-int fittingScale(int width, int height) {
+int fittingScale(const SdlLibrary& sdl, int width, int height) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    if (sdl.GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return std::max(1, std::min(usable.w / width, usable.h / height));
 }
 
 // The clock's icon for the window frame and the task bar; without it the window is still usable.
-void setWindowIcon(SDL_Window* window) {
+void setWindowIcon(const SdlLibrary& sdl, SDL_Window* window) {
     RgbaImage icon = readRgbaPng(windowIconPng());
     if (icon.width == 0) return;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+    SDL_Surface* s = sdl.CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
                                                         icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (s == nullptr) return;
-    SDL_SetWindowIcon(window, s);
-    SDL_FreeSurface(s);
+    sdl.SetWindowIcon(window, s);
+    sdl.FreeSurface(s);
 }
 
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(Surface& surface, const PcClock& clock, SDL_Window* window, int scale, std::string presentLog,
-               EndProgram endProgram)
-        : surface_(surface),
+    SdlBackend(const SdlLibrary& sdl, Surface& surface, const PcClock& clock, SDL_Window* window, int scale,
+               std::string presentLog, EndProgram endProgram)
+        : sdl_(sdl),
+          surface_(surface),
           clock_(clock),
           window_(window),
           scale_(scale),
           presentLog_(std::move(presentLog)),
           endProgram_(std::move(endProgram)) {
-        SDL_StartTextInput();
+        sdl_.StartTextInput();
     }
     ~SdlBackend() override {
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
+        sdl_.DestroyWindow(window_);
+        sdl_.Quit();
     }
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -86,7 +86,7 @@ public:
         const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
                                                            SECOND_MARGIN_MS);
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, timeout) != 0) {
+        if (sdl_.WaitEventTimeout(&ev, timeout) != 0) {
             handle(ev);
             takeEvents();
         }
@@ -99,7 +99,7 @@ public:
         present();
         while (keys_.empty()) {
             SDL_Event ev;
-            if (SDL_WaitEvent(&ev) != 0) handle(ev);
+            if (sdl_.WaitEvent(&ev) != 0) handle(ev);
             present();
         }
         const int key = keys_.front();
@@ -108,7 +108,7 @@ public:
     }
 
     void screenChanged() override {
-        SDL_SetWindowSize(window_, surface_.width() * scale_, surface_.height() * scale_);
+        sdl_.SetWindowSize(window_, surface_.width() * scale_, surface_.height() * scale_);
         wholePicture_ = true;
     }
 
@@ -118,7 +118,7 @@ public:
 private:
     void takeEvents() {
         SDL_Event ev;
-        while (SDL_PollEvent(&ev) != 0) handle(ev);
+        while (sdl_.PollEvent(&ev) != 0) handle(ev);
     }
 
     void handle(const SDL_Event& ev) {
@@ -168,18 +168,18 @@ private:
         r.bottom = std::min(r.bottom, surface_.maxY());
         if (r.right < r.left || r.bottom < r.top) return;
 
-        SDL_Surface* ws = SDL_GetWindowSurface(window_);
+        SDL_Surface* ws = sdl_.GetWindowSurface(window_);
         if (ws == nullptr) return;
         PixelTable table{ws->format->BytesPerPixel, {}};
         for (size_t i = 0; i < table.pixelOf.size(); ++i) {
-            table.pixelOf[i] = SDL_MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
+            table.pixelOf[i] = sdl_.MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
         }
-        if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
+        if (SDL_MUSTLOCK(ws)) sdl_.LockSurface(ws);
         const Rect out = convertScaled(surface_, r, scale_, table, {static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h});
-        if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+        if (SDL_MUSTLOCK(ws)) sdl_.UnlockSurface(ws);
         if (out.right < out.left) return;
         const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
-        SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
         logPresent(r);
     }
 
@@ -191,6 +191,7 @@ private:
         }
     }
 
+    const SdlLibrary& sdl_;
     Surface& surface_;
     const PcClock& clock_;
     SDL_Window* window_;
@@ -205,34 +206,40 @@ private:
 
 std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const SdlOptions& options,
                                         EndProgram endProgram, std::string* error) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::string missing;
+    const SdlLibrary* sdl = loadSdlLibrary(&missing);
+    if (sdl == nullptr) {
+        if (error) *error = "Zyklora-Uhr: die SDL-Bibliothek fehlt (" + missing + "). Ohne Fenster: ZIRU_VIDEO=headless.";
+        return nullptr;
+    }
+    sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (sdl->Init(SDL_INIT_VIDEO) != 0) {
         if (error) {
-            *error = std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (SDL: ") + SDL_GetError() +
+            *error = std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (SDL: ") + sdl->GetError() +
                      "). Ohne Fenster: ZIRU_VIDEO=headless.";
         }
         return nullptr;
     }
     // Without a display SDL falls back to drivers that show nothing; only take them when asked to.
-    const std::string driver = SDL_GetCurrentVideoDriver();
+    const std::string driver = sdl->GetCurrentVideoDriver();
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
         if (error) {
             *error = "Zyklora-Uhr: kein Bildschirm für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY). "
                      "Ohne Fenster: ZIRU_VIDEO=headless.";
         }
-        SDL_Quit();
+        sdl->Quit();
         return nullptr;
     }
-    const int scale = options.scale > 0 ? options.scale : fittingScale(SCREEN_WIDTH, SCREEN_HEIGHT);
-    SDL_Window* window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    const int scale = options.scale > 0 ? options.scale : fittingScale(*sdl, SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_Window* window = sdl->CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           surface.width() * scale, surface.height() * scale, SDL_WINDOW_SHOWN);
     if (window == nullptr) {
-        if (error) *error = std::string("Zyklora-Uhr: das Fenster kann nicht geöffnet werden (SDL: ") + SDL_GetError() + ").";
-        SDL_Quit();
+        if (error) *error = std::string("Zyklora-Uhr: das Fenster kann nicht geöffnet werden (SDL: ") + sdl->GetError() + ").";
+        sdl->Quit();
         return nullptr;
     }
-    setWindowIcon(window);
-    return std::make_unique<SdlBackend>(surface, clock, window, scale, options.presentLog, std::move(endProgram));
+    setWindowIcon(*sdl, window);
+    return std::make_unique<SdlBackend>(*sdl, surface, clock, window, scale, options.presentLog, std::move(endProgram));
 }
 
 }  // namespace plat

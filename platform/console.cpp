@@ -145,8 +145,8 @@ void Console::putCell(uint8_t ch, bool keepColours) {
     }
 }
 
-void Console::output(std::string_view utf8, bool keepColours) {
-    for (const char byte : cp437::fromUtf8(utf8)) {
+void Console::output(std::string_view cp437Text, bool keepColours) {
+    for (const char byte : cp437Text) {
         const auto ch = static_cast<uint8_t>(byte);
         switch (ch) {
         case '\n': newLine(); break;
@@ -168,11 +168,46 @@ void Console::output(std::string_view utf8, bool keepColours) {
 }
 
 void Console::print(std::string_view utf8) {
-    output(utf8, false);
+    output(cp437::fromUtf8(utf8), false);
 }
 
 void Console::printPlain(std::string_view utf8) {
-    output(utf8, true);
+    output(cp437::fromUtf8(utf8), true);
+}
+
+void Console::printWrapped(std::string_view utf8, int indent) {
+    const std::string text = cp437::fromUtf8(utf8);
+    const std::string_view rest(text);
+    const std::string indentBlanks(static_cast<size_t>(std::clamp(indent, 0, windowWidth() - 1)), ' ');
+    // The row just ended inside the text, not at a '\n': its blanks are dropped, the indent put.
+    bool broke = false;
+    auto breakRow = [&] {
+        if (curX_ > 0) newLine();
+        output(indentBlanks, false);
+        broke = true;
+    };
+    for (size_t i = 0; i < rest.size();) {
+        if (rest[i] == '\n') {
+            if (broke) {
+                curX_ = 0;  // the row begun by the break is the new line
+            } else {
+                newLine();
+            }
+            broke = false;
+            ++i;
+            continue;
+        }
+        const size_t wordStart = std::min(rest.find_first_not_of(' ', i), rest.size());
+        const size_t wordEnd = std::min(rest.find_first_of(" \n", wordStart), rest.size());
+        const int blanks = static_cast<int>(wordStart - i);
+        const int word = static_cast<int>(wordEnd - wordStart);
+        if (!broke && curX_ > 0 && word > 0 && curX_ + blanks + word > windowWidth()) breakRow();
+        if (!broke) output(rest.substr(i, wordStart - i), false);
+        output(rest.substr(wordStart, wordEnd - wordStart), false);
+        broke = false;
+        if (word > 0 && curX_ == 0) breakRow();  // the word filled the row up to its edge
+        i = wordEnd;
+    }
 }
 
 std::string Console::readLine(size_t maxChars) {

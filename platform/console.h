@@ -36,6 +36,10 @@ public:
     void clear();                       // the window in the background colour; cursor 1,1
     void print(std::string_view utf8);  // current colours; \n, \t (next multiple of 8), \r; scrolls in the window
     void printPlain(std::string_view utf8);  // like print but keeps the colours already in each cell
+    // Like print, for messages: a word that would cross the window's right edge begins the next
+    // row after `indent` blanks (the blanks before it are dropped); a word longer than a row is
+    // broken at the edge.
+    void printWrapped(std::string_view utf8, int indent = 0);
     // Echo, Backspace edits, Enter ends (and moves to the next line); accepts at most maxChars
     // printable characters, ignores control and extended keys. Returns UTF-8.
     std::string readLine(size_t maxChars);
@@ -61,7 +65,7 @@ private:
 
     int windowWidth() const { return winRight_ - winLeft_ + 1; }
     int windowHeight() const { return winBottom_ - winTop_ + 1; }
-    void output(std::string_view utf8, bool keepColours);
+    void output(std::string_view cp437Text, bool keepColours);
     void writeAtCursor(uint8_t ch, bool keepColours);
     void putCell(uint8_t ch, bool keepColours);  // at the cursor, which then moves on
     void newLine();

@@ -1,6 +1,7 @@
 // The PC clock and its wall-clock arithmetic (days from the proleptic Gregorian calendar).
 #include "platform/pc_clock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -12,7 +13,9 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr int64_t MS_PER_SECOND = 1000, MS_PER_DAY = 86'400'000;
-constexpr int MIN_YEAR = 1, MAX_YEAR = 9999;
+// The clock's years are 16-bit, as the programs' dates are; a set clock runs on past 9999.
+constexpr int MIN_YEAR = 1, MAX_YEAR = 32767;
+constexpr size_t SHORT_YEAR_DIGITS = 4, LONG_YEAR_DIGITS = 5;
 
 bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -86,7 +89,10 @@ PcClock::PcClock(const PcDateTime& start)
 
 milliseconds PcClock::sinceEpoch() const {
     if (set_) {
-        return start_ + std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - startedAt_);
+        // At the end of the last year the clock stands still rather than wrap its year round.
+        static const milliseconds lastInstant = wallClockMs({MAX_YEAR, 12, 31, 23, 59, 59, 99});
+        return std::min(lastInstant, start_ + std::chrono::duration_cast<milliseconds>(
+                                                  std::chrono::steady_clock::now() - startedAt_));
     }
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
@@ -117,15 +123,20 @@ std::optional<PcDateTime> parseClockSetting(std::string_view text, std::string* 
         return std::nullopt;
     };
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, hundredths = 0;
-    const bool shape = text.size() >= 19 && digits(text, 0, 4, y) && text[4] == '-' && digits(text, 5, 2, mo) &&
-                       text[7] == '-' && digits(text, 8, 2, d) && text[10] == ' ' && digits(text, 11, 2, h) &&
-                       text[13] == ':' && digits(text, 14, 2, mi) && text[16] == ':' && digits(text, 17, 2, s);
+    // Four year digits, or five (no leading 0) for a clock that ran past 9999.
+    const size_t yd = text.find('-') == LONG_YEAR_DIGITS && text[0] != '0' ? LONG_YEAR_DIGITS : SHORT_YEAR_DIGITS;
+    const size_t end = yd + 15;  // the seconds' last digit + 1
+    const bool shape = text.size() >= end && digits(text, 0, yd, y) && text[yd] == '-' &&
+                       digits(text, yd + 1, 2, mo) && text[yd + 3] == '-' && digits(text, yd + 4, 2, d) &&
+                       text[yd + 6] == ' ' && digits(text, yd + 7, 2, h) && text[yd + 9] == ':' &&
+                       digits(text, yd + 10, 2, mi) && text[yd + 12] == ':' && digits(text, yd + 13, 2, s);
     if (!shape) return fail();
-    if (text.size() > 19) {
+    if (text.size() > end) {
         // An optional fraction of a second, one to three digits, kept to hundredths.
-        const size_t fracDigits = text.size() - 20;
+        const size_t fracDigits = text.size() - end - 1;
         int frac = 0;
-        if (text[19] != '.' || fracDigits < 1 || fracDigits > 3 || !digits(text, 20, fracDigits, frac)) return fail();
+        if (text[end] != '.' || fracDigits < 1 || fracDigits > 3 || !digits(text, end + 1, fracDigits, frac))
+            return fail();
         hundredths = fracDigits == 1 ? frac * 10 : fracDigits == 2 ? frac : frac / 10;
     }
     if (y < MIN_YEAR || y > MAX_YEAR || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 ||

@@ -37,7 +37,8 @@ std::chrono::milliseconds wallClockMs(const PcDateTime& t);
 PcDateTime wallClockFromMs(std::chrono::milliseconds ms);
 
 // The ZIRU_CLOCK setting: "YYYY-MM-DD HH:MM:SS", optionally followed by ".hh" (hundredths, as
-// written when the clock is handed on). nullopt with *error set on anything else.
+// written when the clock is handed on); years 1 to 32767, past 9999 with five digits (a set clock
+// runs on past 9999 and stands still at the end of 32767). nullopt with *error set on anything else.
 std::optional<PcDateTime> parseClockSetting(std::string_view text, std::string* error);
 std::string formatClockSetting(const PcDateTime& t);  // "YYYY-MM-DD HH:MM:SS.hh"
 

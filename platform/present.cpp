@@ -11,20 +11,22 @@ namespace plat {
 namespace {
 
 // Source pixels from `from` on, each repeated scale times, into `count` target pixels of
-// N bytes (the low N bytes of the pixel value, as the machine stores them).
+// N bytes (the low N bytes of the pixel value, as the machine stores them); the last source
+// pixel may be cut by the target's edge. Scale 1 has a loop of its own: it is the common case
+// and a quarter of the cost.
 template <size_t N>
 void convertRow(const uint8_t* src, int from, int count, int scale, const PixelTable& table, uint8_t* out) {
     const uint8_t* in = src + from;
+    auto pixel = [&](int i) { return &table.pixelOf[in[i] & (COLOUR_COUNT - 1)]; };
     if (scale == 1) {
-        for (int i = 0; i < count; ++i, out += N) std::memcpy(out, &table.pixelOf[in[i] & (COLOUR_COUNT - 1)], N);
+        for (int i = 0; i < count; ++i, out += N) std::memcpy(out, pixel(i), N);
         return;
     }
-    for (int done = 0; done < count; ++in) {
-        const uint32_t p = table.pixelOf[*in & (COLOUR_COUNT - 1)];
-        const int run = std::min(scale, count - done);
-        for (int k = 0; k < run; ++k, out += N) std::memcpy(out, &p, N);
-        done += run;
+    const int whole = count / scale;
+    for (int i = 0; i < whole; ++i) {
+        for (int k = 0; k < scale; ++k, out += N) std::memcpy(out, pixel(i), N);
     }
+    for (int k = whole * scale; k < count; ++k, out += N) std::memcpy(out, pixel(whole), N);
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <numbers>
-#include <utility>
 
+#include "platform/angles.h"
 #include "platform/cp437.h"
 #include "platform/fonts.h"
 
@@ -19,57 +18,66 @@ namespace plat {
 
 namespace {
 
-constexpr int FULL_TURN = 360, QUARTER_TURN = 90, HALF_TURN = 180;
+constexpr int FULL_TURN = FULL_TURN_DEG, HALF_TURN = 180, QUARTER_TURN = 90;
 constexpr int BACKGROUND = 0;
 constexpr double ANGLE_EPSILON = 1e-9;  // degrees; keeps a pixel exactly on an end angle in
-
-int floorMod(int a, int m) {
-    const int r = a % m;
-    return r < 0 ? r + m : r;
-}
 
 int clampColour(int c) {
     return c & (COLOUR_COUNT - 1);
 }
 
-// cos and sin of an integer angle in degrees, by quarter turns so that 0, 90, 180, 270 are exact.
-void unitVector(int deg, double& c, double& s) {
-    const int a = floorMod(deg, FULL_TURN);
-    const int rem = a % QUARTER_TURN;
-    const double rad = rem * std::numbers::pi / HALF_TURN;
-    const double c0 = rem == 0 ? 1.0 : std::cos(rad), s0 = rem == 0 ? 0.0 : std::sin(rad);
-    switch (a / QUARTER_TURN) {
-    case 0: c = c0; s = s0; break;
-    case 1: c = -s0; s = c0; break;
-    case 2: c = -c0; s = -s0; break;
-    default: c = s0; s = -c0; break;
-    }
-}
-
-// Sweep of an arc from start to end counterclockwise, in degrees 0..360: ends equal modulo 360
-// give a full turn when they differ, nothing when they are the same number.
-int arcSweep(int startDeg, int endDeg) {
-    const int diff = endDeg - startDeg;
-    if (diff == 0) return 0;
-    const int sweep = floorMod(diff, FULL_TURN);
-    return sweep == 0 ? FULL_TURN : sweep;
-}
-
 // True when a direction (degrees, any sign) lies on the sweep from startDeg.
 bool onSweep(double deg, int startDeg, int sweepDeg) {
     if (sweepDeg >= FULL_TURN) return true;
-    // The remainder modulo a turn by taking off whole turns: exactly fmod's value for these
-    // directions (within two turns of the start), at a fraction of its cost.
-    double rel = deg - floorMod(startDeg, FULL_TURN);
-    while (rel >= FULL_TURN) rel -= FULL_TURN;
-    while (rel <= -FULL_TURN) rel += FULL_TURN;
+    double rel = std::fmod(deg - floorMod(startDeg, FULL_TURN), FULL_TURN);
     if (rel < 0) rel += FULL_TURN;
     return rel <= sweepDeg + ANGLE_EPSILON || rel >= FULL_TURN - ANGLE_EPSILON;
+}
+
+// A box around the centre (y up) that holds every curve point whose direction lies on a sweep:
+// the points of other directions need no angle. The ellipse's piece of the sweep lies within
+// the box of its end points and the axis points it passes; the raster points stay within a
+// pixel of it.
+struct SweepBox {
+    double left, bottom, right, top;
+    static SweepBox everything() { return {-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}; }
+    bool holds(Point p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    void take(double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+};
+constexpr double SWEEP_BOX_MARGIN = 2.0;   // pixels
+
+SweepBox sweepBox(int rx, int ry, int startDeg, int sweepDeg) {
+    if (rx == 0 || ry == 0) return SweepBox::everything();
+    // The ellipse's point in the direction of an angle.
+    const auto at = [rx, ry](int deg, double& x, double& y) {
+        const double c = std::cos(deg * DEG_TO_RAD), s = std::sin(deg * DEG_TO_RAD);
+        const double t = 1.0 / std::sqrt(c * c / (1.0 * rx * rx) + s * s / (1.0 * ry * ry));
+        x = t * c;
+        y = t * s;
+    };
+    double x = 0, y = 0;
+    at(startDeg, x, y);
+    SweepBox b{x, y, x, y};
+    at(startDeg + sweepDeg, x, y);
+    b.take(x, y);
+    const int first = (floorMod(startDeg, FULL_TURN) / QUARTER_TURN + 1) * QUARTER_TURN;
+    for (int axis = first; axis < floorMod(startDeg, FULL_TURN) + sweepDeg; axis += QUARTER_TURN) {
+        at(axis, x, y);
+        b.take(x, y);
+    }
+    return {b.left - SWEEP_BOX_MARGIN, b.bottom - SWEEP_BOX_MARGIN, b.right + SWEEP_BOX_MARGIN,
+            b.top + SWEEP_BOX_MARGIN};
 }
 
 // First-quadrant points (x >= 0, y >= 0, y up) of a midpoint circle (rx == ry) or ellipse.
 std::vector<Point> quadrantPoints(int rx, int ry) {
     std::vector<Point> pts;
+    pts.reserve(static_cast<size_t>(2 * (rx + ry) + 4));
     if (rx <= 0 || ry <= 0) {
         for (int i = 0; i <= std::max(rx, ry); ++i) pts.push_back(rx > 0 ? Point{i, 0} : Point{0, i});
         return pts;
@@ -119,28 +127,6 @@ std::vector<Point> quadrantPoints(int rx, int ry) {
         }
     }
     return pts;
-}
-
-// The first-quadrant points of a curve with the direction of each in degrees (0..90). The dials
-// draw many short arcs on a few radii, so the points and their directions are kept per radius
-// pair once made.
-struct QuadrantCurve {
-    std::vector<Point> points;
-    std::vector<double> directions;
-};
-
-const QuadrantCurve& quadrantCurve(int rx, int ry) {
-    thread_local std::map<std::pair<int, int>, QuadrantCurve> made;
-    const auto [it, isNew] = made.try_emplace({rx, ry});
-    QuadrantCurve& c = it->second;
-    if (isNew) {
-        c.points = quadrantPoints(rx, ry);
-        c.directions.reserve(c.points.size());
-        for (const Point& p : c.points) {
-            c.directions.push_back((p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi);
-        }
-    }
-    return c;
 }
 
 // Half width of the outline in each row 0..ry above (and below) the centre.
@@ -202,9 +188,8 @@ int justifyOffset(int justification, int extent) {
 }  // namespace
 
 Point arcPoint(int cx, int cy, int angleDeg, int r) {
-    double c = 0, s = 0;
-    unitVector(angleDeg, c, s);
-    return {static_cast<int>(cx + r * c), static_cast<int>(cy - r * s)};
+    const double rad = angleDeg * DEG_TO_RAD;
+    return {truncateCoordinate(cx + r * std::cos(rad)), truncateCoordinate(cy - r * std::sin(rad))};
 }
 
 Surface::Surface(int width, int height) {
@@ -313,13 +298,9 @@ void Surface::penDot(int x, int y) {
         plot(x, y, colour_);
         return;
     }
-    // The 3x3 pen's pixels, then its area as changed at once (touch clips it as plot would).
-    const uint8_t colour = static_cast<uint8_t>(colour_);
-    for (int py = std::max(y - 1, 0); py <= std::min(y + 1, height_ - 1); ++py) {
-        uint8_t* row = &pixels_[static_cast<size_t>(py) * static_cast<size_t>(width_)];
-        for (int px = std::max(x - 1, 0); px <= std::min(x + 1, width_ - 1); ++px) row[px] = colour;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) plot(x + dx, y + dy, colour_);
     }
-    touch(x - 1, y - 1, x + 1, y + 1);
 }
 
 uint8_t* Surface::row(int y) {
@@ -424,14 +405,22 @@ void Surface::line(int x1, int y1, int x2, int y2) {
 void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) {
     if (rx < 0 || ry < 0) return;
     const bool full = sweepDeg >= FULL_TURN;
-    const QuadrantCurve& curve = quadrantCurve(rx, ry);
-    for (size_t k = 0; k < curve.points.size(); ++k) {
-        const Point& p = curve.points[k];
-        const double theta = curve.directions[k];
-        const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
+    const SweepBox box = full ? SweepBox::everything() : sweepBox(rx, ry, startDeg, sweepDeg);
+    // Which of the quadrants the mirrored points fall into (y up) the box reaches.
+    const std::array<bool, 4> meets{box.right >= 0 && box.top >= 0, box.left <= 0 && box.top >= 0,
+                                    box.left <= 0 && box.bottom <= 0, box.right >= 0 && box.bottom <= 0};
+    for (const Point& p : quadrantPoints(rx, ry)) {
         const std::array<Point, 4> mirrored{Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
-        for (size_t i = 0; i < angles.size(); ++i) {
-            if (full || onSweep(angles[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
+        if (full) {
+            for (const Point& m : mirrored) penDot(cx + m.x, cy - m.y);
+            continue;
+        }
+        double theta = -1.0;   // computed for the first mirrored point in the box
+        for (size_t i = 0; i < mirrored.size(); ++i) {
+            if (!meets[i] || !box.holds(mirrored[i])) continue;
+            if (theta < 0.0) theta = (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
+            const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
+            if (onSweep(angles[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
         }
     }
 }

@@ -48,8 +48,8 @@ struct Point {
 };
 
 // The point at an angle (degrees counterclockwise, any integer) and radius from a centre:
-// (cx + r cos a, cy - r sin a), each coordinate truncated toward zero. Exact at multiples of
-// 90 degrees. This is the start and end point that arc() reports.
+// (cx + r cos a, cy - r sin a), each coordinate truncated toward zero (see truncateCoordinate in
+// angles.h). This is the start and end point that arc() reports, and the dials' point on the dial.
 Point arcPoint(int cx, int cy, int angleDeg, int r);
 
 // Drawing state defaults: colour 15, solid fill in 15, normal lines, font 0 size 1 horizontal,

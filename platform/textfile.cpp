@@ -1,10 +1,13 @@
 // Reading and writing the text files: CP437/UTF-8 detection, line ends, atomic replacement.
 #include "platform/textfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +19,8 @@ namespace plat {
 namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr std::string_view TEMPORARY_INFIX = ".tmp-";
+constexpr size_t TEMPORARY_SUFFIX_CHARS = 6;  // mkstemp's XXXXXX
 constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask, as a plain open() would create it
 
 // Length of the well-formed UTF-8 sequence at s[i] (no overlongs, surrogates or values above
@@ -45,23 +50,26 @@ size_t utf8SequenceLength(std::string_view s, size_t i) {
     return len;
 }
 
-// True when the bytes are well-formed UTF-8 and not plain ASCII.
-bool isUtf8Text(std::string_view s) {
-    bool nonAscii = false;
-    for (size_t i = 0; i < s.size();) {
-        const size_t len = utf8SequenceLength(s, i);
-        if (len == 0) return false;
-        nonAscii = nonAscii || len > 1;
-        i += len;
-    }
-    return nonAscii;
+// The code point of the well-formed sequence of len bytes at s[i].
+char32_t codePointAt(std::string_view s, size_t i, size_t len) {
+    constexpr uint8_t LEAD_BITS[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = static_cast<uint8_t>(s[i]) & LEAD_BITS[len];
+    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
+    return cp;
 }
 
+bool inCodePage(char32_t cp) {
+    uint8_t code = 0;
+    return cp437::fromUnicode(cp, code);
+}
+
+// A regular file only: a FIFO would block the program and a device (a link to /dev/zero)
+// never end. Opened without blocking, so that a FIFO is refused and not waited for.
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }
@@ -76,6 +84,10 @@ std::optional<std::string> readWholeFile(const std::string& path) {
             return std::nullopt;
         }
         data.append(buf, static_cast<size_t>(n));
+        if (data.size() > MAX_TEXT_FILE_BYTES) {
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return data;
@@ -119,11 +131,27 @@ std::string reasonText(int err) {
 
 }  // namespace
 
+bool readsAsUtf8(std::string_view bytes) {
+    const bool marked = bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM;
+    bool nonAscii = false;
+    bool allInCodePage = true;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t len = utf8SequenceLength(bytes, i);
+        if (len == 0) return false;
+        if (len > 1) {
+            nonAscii = true;
+            allInCodePage = allInCodePage && inCodePage(codePointAt(bytes, i, len));
+        }
+        i += len;
+    }
+    return marked || (nonAscii && allInCodePage);
+}
+
 std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
     std::optional<std::string> raw = readWholeFile(path);
     if (!raw) return std::nullopt;
     std::string_view bytes = *raw;
-    const bool utf8 = isUtf8Text(bytes);
+    const bool utf8 = readsAsUtf8(bytes);
     if (utf8 && bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM) bytes.remove_prefix(UTF8_BOM.size());
 
     std::vector<std::string> lines;
@@ -147,13 +175,60 @@ bool cannotWrite(const std::string& path, int err, std::string* error) {
     return false;
 }
 
+// A new temporary file beside path, locked for as long as it is open, so that a writer at
+// work can be told from one that was killed. -1 with errno on failure.
+int createTemporary(const std::string& path, std::string& tmp) {
+    tmp = path + std::string(TEMPORARY_INFIX) + "XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
+bool isTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + TEMPORARY_INFIX.size() + TEMPORARY_SUFFIX_CHARS) return false;
+    if (name.substr(0, base.size()) != base || name.substr(base.size(), TEMPORARY_INFIX.size()) != TEMPORARY_INFIX)
+        return false;
+    const std::string_view suffix = name.substr(base.size() + TEMPORARY_INFIX.size());
+    return std::all_of(suffix.begin(), suffix.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+// Removes the temporaries of path that no open writer holds: their lock is free.
+void removeStaleTemporaries(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string dir = directoryOf(path);
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return;
+    while (const dirent* e = ::readdir(d)) {
+        if (!isTemporaryName(e->d_name, base)) continue;
+        const std::string tmp = dir + "/" + e->d_name;
+        const int fd = ::open(tmp.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {}, named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::lstat(tmp.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev) {
+            ::unlink(tmp.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
 }  // namespace
 
 bool canWriteTextFile(const std::string& path, std::string* error) {
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return cannotWrite(path, EISDIR, error);
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    std::string tmp;
+    const int fd = createTemporary(path, tmp);
     if (fd < 0) return cannotWrite(path, errno, error);
     ::close(fd);
     ::unlink(tmp.c_str());
@@ -173,8 +248,8 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
         mode &= ~mask;
     }
 
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    std::string tmp;
+    const int fd = createTemporary(path, tmp);
     if (fd < 0) return fail(errno);
     const std::string data = storedForm(utf8Text);
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
@@ -196,6 +271,7 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
         ::fsync(dir);
         ::close(dir);
     }
+    removeStaleTemporaries(path);
     return true;
 }
 

@@ -11,6 +11,7 @@ packages=(
   binutils                                  # strip: the set-up installs the programs without debug information
   xvfb xauth xdotool x11-utils              # the window test under a virtual display (xprop reads the icon)
   desktop-file-utils                        # the desktop entry test (desktop-file-validate)
+  clang libclang-rt-14-dev                  # libFuzzer for the fuzz build (scripts/fuzz.sh)
 )
 
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)

@@ -12,6 +12,7 @@
 #include "core/dial_kit.h"
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "zeiten/dial_routines.h"
 #include "zeiten/times_dial.h"
 
 namespace {

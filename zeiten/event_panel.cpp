@@ -7,6 +7,7 @@
 
 #include "core/civil_time.h"
 #include "platform/surface.h"
+#include "zeiten/dial_routines.h"
 
 namespace ziru {
 
@@ -80,13 +81,13 @@ private:
     // without the crossing (flag <= 1, time 99 h) the time is no bound for the others: the
     // Moon's events and the current time would all come before it, out of time order.
     void sunEvent(int16_t flag, float time, HourMinute at, std::string_view label) {
-        if (flag > 1) upTo(time);
+        if (crossingFound(flag)) upTo(time);
         eventRow(flag, at, label);
     }
 
     void eventRow(int16_t flag, HourMinute at, std::string_view label) {
         const int away = minutesAway(flag, at.hour, at.minute, st_.clockTime);
-        if (flag > 1) {
+        if (crossingFound(flag)) {
             int hour = at.hour;
             while (hour > 24) hour -= 24;
             panel_.rowY = static_cast<int16_t>(panel_.rowY + ROW_STEP);
@@ -168,9 +169,8 @@ private:
         digitalClock(s_, centre_.x, centre_.y - CLOCK_RISE, st_.currentHour, st_.currentMinute);
 
         useStrokedFont(s_, ZONE_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE);
-        const std::string zone = zoneLabel(st_.displayDate, st_.civil.zoneOffset);
-        textInColour(s_, ZONE_X, y + 1, zone, ZONE_COLOUR);
-        if (zone != "Ortszeit") s_.text(OFFSET_X, y + 1, st_.offsetText);
+        textInColour(s_, ZONE_X, y + 1, zoneLabel(st_.displayDate, st_.civil.zoneOffset), ZONE_COLOUR);
+        if (hasTimeZones(st_.displayDate)) s_.text(OFFSET_X, y + 1, st_.offsetText);
         panel_.nowRowState = NOW_ROW_DRAWN;
     }
 
@@ -183,7 +183,7 @@ private:
 }  // namespace
 
 int minutesAway(int16_t flag, int16_t hour, int16_t minute, float clockTime) {
-    if (flag <= 1) return NOT_ANNOUNCED;
+    if (!crossingFound(flag)) return NOT_ANNOUNCED;
     const float minutes = (hour - clockTime) * 60 + minute;
     return static_cast<int>(std::floor(minutes + 0.5));
 }

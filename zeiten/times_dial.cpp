@@ -10,6 +10,7 @@
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "platform/surface.h"
+#include "zeiten/dial_routines.h"
 #include "zeiten/event_panel.h"
 #include "zeiten/hotkey_screen.h"
 #include "zeiten/info_blocks.h"

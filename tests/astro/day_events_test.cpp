@@ -6,6 +6,7 @@
 
 #include "core/day_events.h"
 #include "core/sun_moon.h"
+#include "support/time_bound.h"
 
 namespace ziru {
 namespace {
@@ -262,6 +263,27 @@ TEST(MoonThreshold, RunsOverTheAnomalisticMonth) {
     }
     EXPECT_DOUBLE_EQ(low, -3.0 / 60.0);
     EXPECT_DOUBLE_EQ(high, 14.0 / 60.0);
+}
+
+}  // namespace
+}  // namespace ziru
+
+namespace ziru {
+namespace {
+
+// The derived values for any finite shift of local mean time, also one that subtracting 24
+// from a float cannot change (a longitude of 1e20): they end, with noon and culmination in
+// the day.
+TEST(DeriveDayValues, EndForAnyFiniteShiftWithTimesInTheDay) {
+    DayEvents none{NO_EVENT, NO_EVENT, NO_EVENT, NO_EVENT, NO_EVENT, NO_EVENT, 0, 0, 0};
+    for (const float shift : {-6.7e18f, 6.7e18f, -1e9f, 3.4e38f, -3.4e38f, 1e-40f, -100.0f, 0.0f}) {
+        EXPECT_TRUE(testbound::endsWithin(10, [&] {
+            const DerivedDayValues d = deriveDayValues(none, {1, 1, 2026}, shift);
+            const bool inDay = d.solarNoon >= 0.0f && d.solarNoon < 24.0f && d.moonCulmination >= 0.0f &&
+                               d.moonCulmination < 24.0f && d.noon.hour >= 0 && d.noon.hour < 24;
+            if (!inDay) _exit(1);
+        })) << shift;
+    }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // colours, label placement, sector bands, the hand and the Moon arc.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/altitude.h"
 #include "core/dial_kit.h"
 #include "core/time_angle.h"
 #include "dial/dial_support.h"
+#include "zeiten/dial_routines.h"
 #include "zeiten/times_profile.h"
 
 namespace ziru {
@@ -37,6 +40,29 @@ TEST(PointOnDial, TruncatesAngleAndCoordinates) {
         EXPECT_EQ(p.x, c.expected.x) << c.angle;
         EXPECT_EQ(p.y, c.expected.y) << c.angle;
     }
+}
+
+TEST(PointOnDial, IsTheStartOfTheOneDegreeArc) {
+    // Every angle of the dials' range (hands and wheels go one turn and more beyond 360 and
+    // below 0) and the radii they draw at: the surface reports the same start point. 150
+    // degrees at an even radius is where an exact half used to come out one row short.
+    std::vector<int> radii = {8, 16, 45, 48, 97, 106, 144, 169, 171, 172};
+    for (int r = 176; r <= 232; ++r) radii.push_back(r);
+    plat::Surface s;
+    for (const DialPoint c : {DialPoint{400, 282}, DialPoint{402, 239}}) {
+        for (int angle = -360; angle <= 1080; ++angle) {
+            for (const int radius : radii) {
+                s.arc(c.x, c.y, angle, angle + 1, radius);
+                const plat::ArcCoords a = s.lastArc();
+                const DialPoint p = pointOnDial(c, angle, radius);
+                ASSERT_EQ(a.xStart, p.x) << angle << " " << radius;
+                ASSERT_EQ(a.yStart, p.y) << angle << " " << radius;
+            }
+        }
+    }
+    EXPECT_EQ(pointOnDial({400, 282}, 150.0, 210).y, 177);
+    s.arc(400, 282, 150, 151, 210);
+    EXPECT_EQ(s.lastArc().yStart, 177);
 }
 
 TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
@@ -239,6 +265,24 @@ TEST(SectorBand, FilledBandIsThePictureOfItsThickArcs) {
         for (int x = 0; x < 640; ++x) ASSERT_EQ(apart.pixel(x, y), arcs.pixel(x, y)) << x << "," << y;
     }
     EXPECT_EQ(dialtest::colourOnDial(apart, 45.0, 48), 0);
+}
+
+// Angles many turns out (a longitude of 1e10 puts them there) draw as the same angles within
+// the first turn, and angles of normal use exactly as they are.
+TEST(SectorBand, AnglesManyTurnsOutDrawAsTheirAngleInTheFirstTurn) {
+    const double turns = 360.0 * 1e12;
+    for (const int step : {1, 6}) {
+        plat::Surface near, far;
+        sectorBand(near, {400, 282}, EVENTS_FOUND, 10.5, -60.25, 45, 169, 9, step);
+        sectorBand(far, {400, 282}, EVENTS_FOUND, 10.5 + turns, -60.25 - turns, 45, 169, 9, step);
+        EXPECT_EQ(countColour(far, 9, 0, 0, 639, 479), countColour(near, 9, 0, 0, 639, 479)) << step;
+        EXPECT_GT(countColour(far, 9, 0, 0, 639, 479), 1000);
+    }
+    plat::Surface near, far;
+    moonArc(near, {400, 282}, EVENTS_FOUND, 30.0, 300.5, -120.5, 144);
+    moonArc(far, {400, 282}, EVENTS_FOUND, 30.0, 300.5 + turns, -120.5 - turns, 144);
+    EXPECT_EQ(countColour(far, 3, 0, 0, 639, 479), countColour(near, 3, 0, 0, 639, 479));
+    EXPECT_GT(countColour(far, 3, 0, 0, 639, 479), 100);
 }
 
 TEST(WedgeHand, PointsAlongItsAngleAndWidensTowardTheCentre) {

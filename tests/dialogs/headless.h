@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/clock_state.h"
 #include "core/module_profile.h"
@@ -73,6 +74,29 @@ inline std::string screenText(plat::Console& con) {
         all += plat::fromCp437(line) + "\n";
     }
     return all;
+}
+
+// Words the console broke across the right edge: a full row ending in a letter or digit whose
+// next row starts with one ("schreibge|schützt"). Words longer than a row are not counted.
+inline std::vector<std::string> wordsBrokenAtTheEdge(plat::Console& con) {
+    auto cell = [&](int col, int row) { return static_cast<char>(con.cellChar(col, row)); };
+    auto wordChar = [](char c) { return c != ' ' && c != 0; };
+    std::vector<std::string> broken;
+    for (int row = 1; row < con.rows(); ++row) {
+        const int last = con.columns();
+        if (!wordChar(cell(last, row)) || !wordChar(cell(1, row + 1))) continue;
+        int from = last;
+        while (from > 1 && wordChar(cell(from - 1, row))) --from;
+        int to = 1;
+        while (to < last && wordChar(cell(to + 1, row + 1))) ++to;
+        if (from == 1 || to == last) continue;  // longer than a row
+        std::string word;
+        for (int c = from; c <= last; ++c) word += cell(c, row);
+        word += '|';
+        for (int c = 1; c <= to; ++c) word += cell(c, row + 1);
+        broken.push_back(plat::fromCp437(word));
+    }
+    return broken;
 }
 
 // Row `row` (1-based) of screenText.

@@ -15,10 +15,13 @@
 #include "headless.h"
 #include "platform/surface.h"
 #include "platform/textfile.h"
+#include "support/console_picture.h"
 #include "support/program_run.h"
+#include "zeiten/dial_routines.h"
 
 namespace {
 
+using progtest::consoleRowShows;
 using progtest::Picture;
 using progtest::WorkDir;
 using ::testing::HasSubstr;
@@ -101,18 +104,6 @@ double clockShare(const Picture& pic, int hour, int minute) {
         }
     }
     return ink == 0 ? 0.0 : static_cast<double>(hit) / ink;
-}
-
-// Whether the console row of the picture shows exactly the text (ink where it has ink).
-bool consoleRowShows(const Picture& pic, int row, const std::string& text) {
-    auto pc = dlgtest::headlessPc("");
-    pc->console().gotoXY(1, row);
-    pc->console().print(text);
-    const plat::Surface& ref = pc->surface();
-    for (int py = (row - 1) * plat::CELL_HEIGHT; py < row * plat::CELL_HEIGHT; ++py)
-        for (int px = 0; px < pic.width; ++px)
-            if ((ref.pixel(px, py) != 0) != (pic.at(px, py) != 0)) return false;
-    return true;
 }
 
 // ---------------------------------------------------------------- date, place, time

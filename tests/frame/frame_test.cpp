@@ -83,6 +83,33 @@ TEST(Tick, PlaceWestOfThePcGoesBackOneDayOverTheCalendarSwitch) {
     EXPECT_TRUE(sameDate(st.displayDate, {4, 10, 1582}));
 }
 
+// Zones that lie days apart (what 16-bit zone fields can hold): the time still comes into the
+// day by whole days, and the date moves once by as many days.
+TEST(Tick, ZonesFarApartBringTheTimeIntoTheDayByWholeDays) {
+    struct Case {
+        int16_t homeJanuary, listJanuary;
+        float clockTime;  // 14:00 moved by the difference of the zones
+        int shiftDays;
+    } cases[] = {
+        {-20000, 20000, 6.0f, 1667},    // 14 + 40000 h
+        {20000, -20000, 22.0f, -1667},  // 14 - 40000 h
+        {14, -12, 12.0f, -1},           // the widest civil zones: 14 - 26 h
+        {-12, 14, 16.0f, 1},            // 14 + 26 h
+    };
+    for (const Case& c : cases) {
+        ClockState st = stateAt({1, 1, 2001}, {"Heim", 0.0f, 50.0f, c.homeJanuary, c.homeJanuary});
+        st.listPlaceActive = 1;
+        st.listZoneJanuary = st.listZoneJune = c.listJanuary;
+        dayComputation(st, TIMES_PROFILE);
+        tick(st, TIMES_PROFILE, {2001, 1, 1, 14, 0, 0, 0});
+        EXPECT_FLOAT_EQ(st.clockTime, c.clockTime) << c.homeJanuary << " " << c.listJanuary;
+        EXPECT_EQ(st.currentHour, static_cast<int16_t>(c.clockTime)) << c.homeJanuary << " " << c.listJanuary;
+        EXPECT_TRUE(sameDate(st.displayDate, stepDays({1, 1, 2001}, c.shiftDays))) << c.homeJanuary;
+        tick(st, TIMES_PROFILE, {2001, 1, 1, 14, 1, 0, 0});
+        EXPECT_TRUE(sameDate(st.displayDate, stepDays({1, 1, 2001}, c.shiftDays))) << "once only";
+    }
+}
+
 TEST(Tick, EveryMinuteOfTheDayIsShownAtItsFirstSecond) {
     ClockState st = stateAt({1, 3, 2026}, KOELN);
     for (int16_t h = 0; h < 24; ++h) {

@@ -198,6 +198,39 @@ TEST(Console, WindowCursorWrapAndScroll) {
     EXPECT_EQ(rowText(c, 5), "Z");
 }
 
+// Messages break at blanks: a word that would cross the window's edge begins the next row, the
+// blank before it is dropped; line ends and the blanks that start a line are kept; a word longer
+// than a row is broken where the row ends.
+TEST(Console, WrappedOutputBreaksAtBlanks) {
+    Surface s;
+    ScriptedKeys k;
+    Console c(s, k);
+    c.print("\n");
+    c.printWrapped(" Die Datei ziru.dat kann nicht geschrieben werden: der Datenträger ist schreibgeschützt."
+                   "\n   Weiter");
+    EXPECT_EQ(rowText(c, 2), " Die Datei ziru.dat kann nicht geschrieben werden: der Datenträger ist");
+    EXPECT_EQ(rowText(c, 3), "schreibgeschützt.");
+    EXPECT_EQ(rowText(c, 4), "   Weiter");
+
+    c.window(11, 10, 20, 14);
+    c.printWrapped("ab cdef ghij 0123456789abc xy");  // ten columns
+    EXPECT_EQ(rowText(c, 10), "          ab cdef");
+    EXPECT_EQ(rowText(c, 11), "          ghij");
+    EXPECT_EQ(rowText(c, 12), "          0123456789");
+    EXPECT_EQ(rowText(c, 13), "          abc xy");
+    c.clear();
+    c.printWrapped("0123456789 next\n0123456789\nlast");  // words that end at the edge: no empty rows
+    EXPECT_EQ(rowText(c, 10), "          0123456789");
+    EXPECT_EQ(rowText(c, 11), "          next");
+    EXPECT_EQ(rowText(c, 12), "          0123456789");
+    EXPECT_EQ(rowText(c, 13), "          last");
+    c.clear();
+    c.printWrapped("  ab cdef ghijkl\n  m", 2);  // rows begun by a break are indented
+    EXPECT_EQ(rowText(c, 10), "            ab cdef");
+    EXPECT_EQ(rowText(c, 11), "            ghijkl");
+    EXPECT_EQ(rowText(c, 12), "            m");
+}
+
 TEST(Console, ReadLineEditsWithBackspaceAndEndsWithEnter) {
     Surface s;
     ScriptedKeys k;

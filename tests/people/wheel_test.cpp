@@ -279,3 +279,23 @@ TEST(WheelStyle, EdgesInBothModesAndTheCaseByAltitude) {
 
 }  // namespace
 }  // namespace ziru
+
+namespace ziru {
+namespace {
+
+using namespace peopletest;
+
+// The ring drawn as the band between its edge circles is the picture of its 21 thick circles.
+TEST(DialRing, TheBandIsThePictureOfItsThickCircles) {
+    plat::Surface fast, plain;
+    drawClockRing(fast, {CX, CY});
+    plain.setColour(7);
+    plain.setLineThickness(plat::THICK_WIDTH);
+    for (int r = 210; r <= 230; ++r) plain.circle(CX, CY, r);
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(fast.lineThickness(), plat::NORMAL_WIDTH);
+}
+
+}  // namespace
+}  // namespace ziru

@@ -239,6 +239,7 @@ TEST_F(FirstRun, AFailedWriteIsReportedAndEndsTheProgram) {
     EXPECT_NE(text.find("Der Ort wurde nicht gespeichert."), std::string::npos) << text;
     EXPECT_NE(text.find("ziru.dat"), std::string::npos);
     EXPECT_NE(text.find(dir_.path().filename().string()), std::string::npos) << "names the working directory";
+    EXPECT_EQ(dlgtest::wordsBrokenAtTheEdge(pc->console()), std::vector<std::string>{}) << text;
     EXPECT_FALSE(pc->scriptExhausted()) << "one key after the message";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 2)
         << "no temporary file left";

@@ -22,6 +22,8 @@ TEST(ClockSetting, ParsesTheDocumentedForm) {
         {"2000-02-29 12:30:05", "2000-02-29 12:30:05.00"},
         {"0001-01-01 00:00:00", "0001-01-01 00:00:00.00"},
         {"9999-12-31 23:59:59", "9999-12-31 23:59:59.00"},
+        {"10000-01-01 00:00:00.00", "10000-01-01 00:00:00.00"},  // a clock run past 9999, handed on
+        {"32767-12-31 23:59:59.99", "32767-12-31 23:59:59.99"},
         {"2024-03-01 23:59:50.5", "2024-03-01 23:59:50.50"},  // handed-on form with a fraction
         {"2024-03-01 23:59:50.07", "2024-03-01 23:59:50.07"},
         {"2024-03-01 23:59:50.999", "2024-03-01 23:59:50.99"},
@@ -40,7 +42,8 @@ TEST(ClockSetting, RejectsBadValuesWithAClearMessage) {
         "2023-02-29 12:00:00", "1900-02-29 12:00:00", "2024-04-31 12:00:00", "2024-13-01 12:00:00",
         "2024-00-10 12:00:00", "2024-01-00 12:00:00", "0000-01-01 00:00:00", "2024-3-1 1:2:3",
         "2024-03-01T12:00:00", "2024-03-01 12:00:00 ", "2024-03-01 12:00:00.", "2024-03-01 12:00:00.1234",
-        "+024-03-01 12:00:00", "2024-03-01 12:00:0x", "morgen",
+        "+024-03-01 12:00:00", "2024-03-01 12:00:0x", "morgen", "32768-01-01 00:00:00",
+        "09999-01-01 00:00:00", "100000-01-01 00:00:00",
     };
     for (const char* text : bad) {
         std::string error;
@@ -73,6 +76,23 @@ TEST(WallClock, AddsTimeAcrossMidnightMonthsAndLeapDays) {
         const auto ms = plat::wallClockMs(*t) + std::chrono::milliseconds(c.addMs);
         EXPECT_EQ(show(plat::wallClockFromMs(ms)), c.result) << c.start << " + " << c.addMs << " ms";
     }
+}
+
+// Every instant the clock can show reads back from its handed-on form, also past 9999; at the
+// end of the 16-bit years it stands still instead of wrapping round.
+TEST(PcClock, ItsHandedOnFormReadsBackAtTheEndsOfTheCalendar) {
+    for (const char* start : {"9999-12-31 23:59:59.99", "32767-12-31 23:59:59.99"}) {
+        const plat::PcClock clock(*plat::parseClockSetting(start, nullptr));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const PcDateTime now = clock.now();
+        const auto back = plat::parseClockSetting(show(now), nullptr);
+        ASSERT_TRUE(back) << show(now);
+        EXPECT_EQ(show(*back), show(now));
+        EXPECT_GE(now.year, 9999) << show(now);
+    }
+    const plat::PcClock last(*plat::parseClockSetting("32767-12-31 23:59:59.99", nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(show(last.now()), "32767-12-31 23:59:59.99");
 }
 
 TEST(WallClock, DayNumbersAreConsecutiveOverFourCenturies) {

@@ -57,6 +57,24 @@ TEST(ReplaceProgram, HandsOnTheUnusedKeysAndTheRunningClock) {
     EXPECT_TRUE(plat::fileExists(dir.file("snapshot.png")));
 }
 
+// The last day of the four-digit years: the clock handed on at midnight is the first instant of
+// the year 10000, and the next program runs on from it rather than from the system time.
+TEST(ReplaceProgram, HandsOnTheClockPastTheYear9999) {
+    TempDir dir;
+    fs::copy_file(PROBE, dir.file("ziru.exe"));
+    const std::string log = dir.file("probe.log");
+    EnvGuard env;
+    env.set("ZIRU_VIDEO", "headless");
+    env.set("ZIRU_KEYS", "{Wait:1.2}rb");
+    env.set("ZIRU_CLOCK", "9999-12-31 23:59:59");
+    env.set("ZIRU_PROBE_LOG", log);
+    env.set("ZIRU_PROBE_NEXT", "ziru.exe");
+    ASSERT_EQ(plat::runProgram({"sh", "-c", "cd \"$1\" && exec ./ziru.exe", "sh", dir.path()}), 0);
+    const std::vector<std::string> lines = logLines(log);
+    ASSERT_GE(lines.size(), 3u) << readBytes(log);
+    EXPECT_EQ(field(lines[2], "clock").substr(0, 20), "10000-01-01 00:00:00") << lines[2];
+}
+
 TEST(ReplaceProgram, AFailedStartLetsTheProgramGoOn) {
     TempDir dir;
     fs::copy_file(PROBE, dir.file("ziru.exe"));

@@ -2,13 +2,19 @@
 // stored format through a temporary file, and the old file surviving a failed write.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include "platform/textfile.h"
+#include "support/time_bound.h"
 #include "temp_dir.h"
 
 namespace {
@@ -133,6 +139,87 @@ TEST(WriteTextFile, AFailedWriteLeavesTheOldFileIntact) {
     size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 1u);  // the temporary file was removed
+}
+
+// Text the programs write in CP437 whose bytes happen to form valid UTF-8: read as UTF-8 it
+// would give characters the code page does not have, so it is CP437.
+TEST(WriteTextFile, Cp437ThatLooksLikeUtf8ReadsBackAsWritten) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.bis");
+    for (const std::string text : {"ßüä", "▀ƒ", "Geburtstag ßüä", "Γ▒▒ ▀ƒ ßüä"}) {
+        ASSERT_TRUE(plat::writeTextFileAtomic(path, text + "\n1\n"));
+        EXPECT_EQ(*plat::readTextLines(path), (Lines{text, "1"})) << text;
+    }
+    // The reading the reader takes is the one that yields characters of the code page.
+    EXPECT_FALSE(plat::readsAsUtf8(plat::toCp437("ßüä")));
+    EXPECT_TRUE(plat::readsAsUtf8("ßüä"));
+    EXPECT_TRUE(plat::readsAsUtf8("\xEF\xBB\xBF€"));  // a byte-order mark says so outright
+    EXPECT_FALSE(plat::readsAsUtf8("plain ASCII"));
+}
+
+TEST(ReadTextLines, SpecialFilesAreRefusedAtOnce) {
+    TempDir dir;
+    const std::string fifo = dir.file("ziru.jub");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = dir.file("ziru.ort");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const std::string& path : {fifo, zero, std::string("/dev/null")}) {
+        EXPECT_TRUE(testbound::endsWithin(10, [&] {
+            if (plat::readTextLines(path)) _exit(1);
+        })) << path;
+    }
+}
+
+TEST(ReadTextLines, AFileBeyondTheSizeBoundIsRefused) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.inf");
+    writeBytes(path, std::string(plat::MAX_TEXT_FILE_BYTES, 'x'));
+    EXPECT_TRUE(plat::readTextLines(path));
+    writeBytes(path, std::string(plat::MAX_TEXT_FILE_BYTES + 1, 'x'));
+    EXPECT_FALSE(plat::readTextLines(path));
+}
+
+// A writer killed half-way leaves its temporary file; the next write of the same file removes
+// it, but not the temporary of a writer still at work, nor files that only look similar.
+TEST(WriteTextFile, TemporariesOfKilledWritersGoAtTheNextWrite) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.dat");
+    writeBytes(dir.file("ziru.dat.tmp-dead01"), "half a ta");
+    writeBytes(dir.file("ziru.dat.backup"), "the user's own\r\n");
+    writeBytes(dir.file("ziru.ort.tmp-dead02"), "another file's");
+    const std::string busy = dir.file("ziru.dat.tmp-busy01");
+    writeBytes(busy, "");
+    const int busyFd = open(busy.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(busyFd, 0);
+    ASSERT_EQ(flock(busyFd, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_TRUE(plat::writeTextFileAtomic(path, "x\n"));
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.insert(e.path().filename());
+    close(busyFd);
+    EXPECT_EQ(names, (std::set<std::string>{"ziru.dat", "ziru.dat.backup", "ziru.ort.tmp-dead02", "ziru.dat.tmp-busy01"}));
+}
+
+// A writer killed while it writes: the old content or the new, never a half, and no temporary
+// file outlasts the next write.
+TEST(WriteTextFile, KillDuringWritesLeavesNoHalfFileAndNoTemporaryForLong) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.jub");
+    const std::string a(200'000, 'a'), b(300'000, 'b');
+    writeBytes(path, a);
+    for (int trial = 0; trial < 20; ++trial) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            for (;;) plat::writeTextFileAtomic(path, b), plat::writeTextFileAtomic(path, a);
+        }
+        usleep(static_cast<useconds_t>(2'000 + 1'000 * trial));
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        const std::string now = readBytes(path);
+        EXPECT_TRUE(now == a || now == b) << "size " << now.size();
+    }
+    ASSERT_TRUE(plat::writeTextFileAtomic(path, "x\n"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 // Every character the programs' texts and files use goes to CP437 and back unchanged.

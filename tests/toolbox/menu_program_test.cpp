@@ -1,0 +1,176 @@
+// The tool box as a program in a working directory set up with all five programs: the
+// rotation of the modules in four runs, the repair, a rotation whose next module is missing,
+// "i" of every module and "x" back, the companion box and the external editor.
+#include <gtest/gtest.h>
+
+#include "tests/toolbox/installation.h"
+
+namespace {
+
+using namespace tbtest;
+
+toolbox::Presence parkedAllBut(size_t installed) {
+    toolbox::Presence p;
+    for (size_t i = 0; i < MODULES.size(); ++i) p.parked[i] = i != installed;
+    return p;
+}
+
+TEST(ToolboxMenu, ShowsTheMenuForTheInstalledModule) {
+    Installation inst;
+    const auto r = inst.run("");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(0))), 0.0);
+}
+
+TEST(ToolboxMenu, FourRotationsInFourRunsBringZeitenBack) {
+    Installation inst;
+    const std::string zeiten = inst.dir().read("ziru.exe");
+    std::vector<Picture> own;
+    for (const Module& m : MODULES) own.push_back(inst.modulePicture(m));
+    for (size_t run = 1; run <= MODULES.size(); ++run) {
+        const size_t now = run % MODULES.size();
+        const auto r = inst.run("v");
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 0);
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < MODULES.size(); ++i)
+            if (i != now) expected.push_back(MODULES[i].parked);
+        EXPECT_EQ(inst.parkedNames(), expected) << "run " << run;
+        const Picture pic = inst.picture();
+        const double mine = differing(pic, own[now]);
+        EXPECT_LT(mine, 0.01) << "run " << run << ": the picture of " << MODULES[now].program;
+        for (size_t other = 0; other < MODULES.size(); ++other) {
+            if (programOf(MODULES[other]) == programOf(MODULES[now])) continue;
+            EXPECT_LT(mine, differing(pic, own[other])) << "run " << run << " is not " << MODULES[other].program;
+        }
+    }
+    EXPECT_EQ(inst.dir().read("ziru.exe"), zeiten);
+}
+
+// All four parked: any key (Esc too) makes v.ex the installed module and starts it.
+TEST(ToolboxMenu, RepairWithAllFourParked) {
+    for (const char* key : {"{Esc}", "q", "v"}) {
+        Installation inst;
+        const Picture times = inst.modulePicture(MODULES[0]);
+        fs::copy_file(programOf(MODULES[0]), inst.dir().file("v.ex"));
+        inst.dir().write("ziru.exe", "#!/bin/sh\necho broken > broken.txt\n");
+        const auto r = inst.run(key);
+        ASSERT_FALSE(r.timedOut) << key;
+        EXPECT_EQ(r.status, 0) << key;
+        EXPECT_FALSE(inst.dir().exists("v.ex")) << key;
+        EXPECT_FALSE(inst.dir().exists("broken.txt")) << key;
+        EXPECT_EQ(inst.parkedNames(), (std::vector<std::string>{"v.ey", "v.ez", "v.ew"})) << key;
+        EXPECT_LT(differing(inst.picture(), times), 0.01) << key;
+    }
+}
+
+// No parked file: nothing is renamed, a message says so, and the installed module starts again.
+TEST(ToolboxMenu, RotationWithoutTheNextModuleRenamesNothing) {
+    Installation inst;
+    const Picture times = inst.modulePicture(MODULES[0]);
+    for (const char* parked : {"v.ey", "v.ez", "v.ew"}) fs::remove(inst.dir().file(parked));
+    const std::string installed = inst.dir().read("ziru.exe");
+
+    auto r = inst.run("v");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(inst.dir().read("ziru.exe"), installed);
+    EXPECT_TRUE(inst.parkedNames().empty());
+    const Picture msg = inst.picture();
+    EXPECT_TRUE(rowShows(msg, 2, " Die Datei v.ey fehlt; das Ziffernblatt bleibt, wie es ist.", 12)) << "message";
+    EXPECT_TRUE(rowShows(menuPicture(parkedAllBut(0)), 8, std::string(22, ' ') + "[ v ]  = Zeiten => Sterne => Wetter", 11));
+
+    r = inst.run("v{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(inst.dir().read("ziru.exe"), installed);
+    EXPECT_LT(differing(inst.picture(), times), 0.01);
+}
+
+TEST(ToolboxMenu, IFromEveryModuleReachesTheMenuAndXReturnsToIt) {
+    Installation inst;
+    for (size_t i = 0; i < MODULES.size(); ++i) {
+        inst.install(i);
+        const Picture own = inst.modulePicture(MODULES[i]);
+        auto r = inst.run("i", {}, "ziru.exe");
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(i))), 0.0) << MODULES[i].program;
+
+        r = inst.run("ix", {}, "ziru.exe");
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_LT(differing(inst.picture(), own), 0.01) << MODULES[i].program;
+        EXPECT_FALSE(inst.dir().exists(MODULES[i].parked));
+    }
+}
+
+TEST(ToolboxMenu, CompanionBoxSaysItIsNotPartOfThisEditionAndTheMenuComesBack) {
+    Installation inst;
+    auto r = inst.run("t");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    const Picture box = inst.picture();
+    EXPECT_GT(box.count(1, 5 * 8, 7 * 16, 75 * 8 - 1, 20 * 16 - 1), 60000) << "the blue box";
+
+    r = inst.run("t{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(0))), 0.0);
+}
+
+// With the companion program found, the menu says so, and key t ends at the farewell screen
+// after its box.
+TEST(ToolboxMenu, CompanionPresentEndsAfterItsBox) {
+    Installation inst;
+    inst.dir().write("direvu.exe", "");
+    toolbox::Presence found = parkedAllBut(0);
+    found.companion = true;
+    auto r = inst.run("");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(found)), 0.0);
+    EXPECT_TRUE(cellsShow(menuPicture(found), 2, 11, "Einstellungen: (Sie besitzen aber auch das komfortablere DIREVU!)", 7));
+    r = inst.run("t");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(cellsShow(inst.picture(), 28, 12, "DIREVU für Windows ist vorhanden.", 12, 1));
+    r = inst.run("t{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(cellsShow(inst.picture(), 20, 11, "Ciao", 10)) << "the farewell in the box's window";
+}
+
+// The exit menu after a function: "i" a fresh tool box, "x" the clock, other keys ask again.
+TEST(ToolboxMenu, ExitMenuKeys) {
+    Installation inst;
+    auto r = inst.run("6{Esc}aqi");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(0))), 0.0);
+    r = inst.run("6{Esc}ax");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_LT(differing(inst.picture(), inst.modulePicture(MODULES[0])), 0.01);
+    r = inst.run("6{Esc}aa");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(saysCiao(inst.picture()));
+}
+
+// Keys 2 and 3: the list file as the editor's last argument; then the tool box ends.
+TEST(ToolboxMenu, KeysTwoAndThreeStartTheEditorWithTheListFile) {
+    Installation inst;
+    inst.dir().write("editor", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> edited.txt\n");
+    fs::permissions(inst.dir().file("editor"), fs::perms::owner_all);
+    const std::string editor = inst.dir().file("editor").string() + " --flag 'two words'";
+    for (const char* key : {"2", "3"}) {
+        const auto r = inst.run(key, {{"ZIRU_EDITOR", editor}});
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(saysCiao(inst.picture())) << "the farewell screen";
+    }
+    EXPECT_EQ(inst.dir().read("edited.txt"), "--flag\ntwo words\nziru.ort\n--flag\ntwo words\nziru.jub\n");
+
+    const auto r = inst.run("2", {{"ZIRU_EDITOR", "no-such-editor-anywhere"}});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(saysCiao(inst.picture())) << "a message waits for a key first";
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// The tool box's parts on their own: the rotation plan and its renames, the repair, the sort
+// order, the typed time and date, the viewer's reads, the removal's choice of files and of the
+// desktop entry.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/textfile.h"
+#include "support/program_run.h"
+#include "toolbox/info_viewer.h"
+#include "toolbox/list_records.h"
+#include "toolbox/list_sort.h"
+#include "toolbox/pc_clock_setting.h"
+#include "toolbox/removal.h"
+#include "toolbox/rotation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using progtest::WorkDir;
+using namespace toolbox;
+
+Presence installed(size_t i) {
+    Presence p;
+    for (size_t k = 0; k < MODULE_COUNT; ++k) p.parked[k] = k != i;
+    return p;
+}
+
+TEST(Rotation, TheNextModuleInTheCycle) {
+    struct Case {
+        size_t installed;
+        const char *parkedAs, *next, *line;
+    };
+    const Case cases[] = {
+        {0, "v.ex", "v.ey", "[ v ]  = Zeiten => Sterne => Wetter"},
+        {1, "v.ey", "v.ez", "[ v ]  = Uhrmodulwechsel     Sterne => Menschen"},
+        {2, "v.ez", "v.ew", "[ v ]  = Uhrmodulwechsel     Menschen => Wetter"},
+        {3, "v.ew", "v.ex", "[ v ]  = Uhrmodulwechsel     Wetter => Zeiten"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Rotation> r = rotationFor(installed(c.installed));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->park.from, "ziru.exe");
+        EXPECT_EQ(r->park.to, c.parkedAs);
+        EXPECT_EQ(r->install.from, c.next);
+        EXPECT_EQ(r->install.to, "ziru.exe");
+        EXPECT_EQ(rotationLine(installed(c.installed)), c.line);
+    }
+    Presence none;  // nothing parked: the first missing name, v.ex, wins
+    EXPECT_EQ(rotationFor(none)->install.from, "v.ey");
+    EXPECT_EQ(rotationLine(none), "[ v ]  = Zeiten => Sterne => Wetter");
+    const Presence all = installed(MODULE_COUNT);
+    EXPECT_TRUE(all.allParked());
+    EXPECT_FALSE(rotationFor(all));
+    EXPECT_EQ(rotationLine(all), "");
+}
+
+// Works in a temporary directory as the current directory.
+class InWorkDir : public testing::Test {
+protected:
+    WorkDir dir_{"toolbox-parts"};
+    fs::path old_ = fs::current_path();
+    void SetUp() override { fs::current_path(dir_.path()); }
+    void TearDown() override { fs::current_path(old_); }
+};
+
+using RotationFiles = InWorkDir;
+
+TEST_F(RotationFiles, TwoRenames) {
+    dir_.write("ziru.exe", "Zeiten");
+    dir_.write("v.ey", "Sterne");
+    EXPECT_EQ(rotate(*rotationFor(installed(0))), RotationResult::Rotated);
+    EXPECT_EQ(dir_.read("ziru.exe"), "Sterne");
+    EXPECT_EQ(dir_.read("v.ex"), "Zeiten");
+    EXPECT_FALSE(dir_.exists("v.ey"));
+}
+
+TEST_F(RotationFiles, AMissingNextModuleRenamesNothing) {
+    dir_.write("ziru.exe", "Zeiten");
+    EXPECT_EQ(rotate(*rotationFor(installed(0))), RotationResult::NextModuleMissing);
+    EXPECT_EQ(dir_.read("ziru.exe"), "Zeiten");
+    EXPECT_FALSE(dir_.exists("v.ex"));
+}
+
+TEST_F(RotationFiles, WithoutZiruExeTheNextModuleIsInstalled) {
+    dir_.write("v.ey", "Sterne");
+    EXPECT_EQ(rotate(*rotationFor(installed(0))), RotationResult::Rotated);
+    EXPECT_EQ(dir_.read("ziru.exe"), "Sterne");
+}
+
+TEST_F(RotationFiles, TheRepairReplacesZiruExeInOneRename) {
+    dir_.write("ziru.exe", "kaputt");
+    dir_.write("v.ex", "Zeiten");
+    EXPECT_TRUE(repairInstallation());
+    EXPECT_EQ(dir_.read("ziru.exe"), "Zeiten");
+    EXPECT_FALSE(dir_.exists("v.ex"));
+    EXPECT_FALSE(repairInstallation()) << "no v.ex: ziru.exe stays";
+    EXPECT_EQ(dir_.read("ziru.exe"), "Zeiten");
+}
+
+TEST(SortLines, Cp437ByteOrder) {
+    std::vector<std::string> lines = {"Öl", "über", "zebra", "Ähren", "z", "Zürich", "äpfel", "Aachen", "", "Aach"};
+    sortLines(lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "Aach", "Aachen", "Zürich", "z", "zebra", "über", "äpfel", "Ähren",
+                                               "Öl"}));
+}
+
+TEST(PcClockEntry, TypedTimes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"15:25", "15:25:00"}, {"23:11:02", "23:11:02"}, {"7", "07:00:00"}, {" 0:0:0 ", "00:00:00"},
+        {"24:00", nullptr},    {"12:60", nullptr},       {"1:2:3:4", nullptr}, {"12:", nullptr},
+        {":30", nullptr},      {"12.30", nullptr},       {"123:00", nullptr},  {"12:30; rm x", nullptr},
+    };
+    for (const auto& [typed, expected] : cases) {
+        const std::optional<std::string> t = normalisedTime(typed);
+        if (expected) {
+            EXPECT_EQ(t.value_or("none"), expected) << typed;
+        } else {
+            EXPECT_FALSE(t) << typed;
+        }
+    }
+}
+
+TEST(PcClockEntry, TypedDates) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"24.12.2026", "2026-12-24"}, {"1.3.99", "1999-03-01"},   {"1-3-79", "2079-03-01"},
+        {"29/2/2024", "2024-02-29"},  {"29.2.2027", nullptr},      {"31.4.2026", nullptr},
+        {"1.1.1979", nullptr},        {"1.1.2100", nullptr},       {"1.13.2026", nullptr},
+        {"0.1.2026", nullptr},        {"1.1.226", nullptr},        {"1.1", nullptr},
+        {"1..2026", nullptr},         {"1.1.2026 --help", nullptr},
+    };
+    for (const auto& [typed, expected] : cases) {
+        const std::optional<std::string> d = normalisedDate(typed);
+        if (expected) {
+            EXPECT_EQ(d.value_or("none"), expected) << typed;
+        } else {
+            EXPECT_FALSE(d) << typed;
+        }
+    }
+}
+
+TEST(ListRecords, LongAnniversaryNamesAreKeptWhole) {
+    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749"),
+              "Johann Wolfgang von Goethe       28          8         1749         \n");
+    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Vierundzwanzig Zeichen X 1 2 3"),
+              "Vierundzwanzig Zeichen X         1          2            3         \n");
+    // Within the 23 characters of the field, and in the place list, the layout as it stands.
+    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Goethe                 28 8 1749"),
+              "Goethe                          28          8         1749         \n");
+    EXPECT_EQ(fixedLayoutLine(ListMode::Places, "Ein sehr langer Ortsname -7.0 50.0 1 2"),
+              "Ein sehr langer Ortsnam          e       -7.0         50.0        1\n");
+}
+
+TEST(ListRecords, ATypedRecordMustReadBackAsTyped) {
+    struct Case {
+        ListMode mode;
+        const char* typed;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {ListMode::Places, "Neustadt               -8.14 49.35 1 2", true},
+        {ListMode::Places, "Genau neunzehn Zchn    -8.14 49.35 -1 -2", true},
+        {ListMode::Places, "Zwanzig Zeichen Name   -8.14 49.35 1 2", false},
+        {ListMode::Places, "Ein sehr langer Ortsname -7.0 50.0 1 2", false},
+        {ListMode::Places, "Neustadt               -8.14 49.35 1", false},
+        {ListMode::Places, "Neustadt               -8.14 49.35 1 2 3", false},
+        {ListMode::Places, "Neustadt               -8,14 49.35 1 2", false},
+        {ListMode::Places, "Neustadt               -8.14 49.35 1.5 2", false},
+        {ListMode::Places, "Neustadt               -8.14159265 49.35 1 2", false},  // longer than its field
+        {ListMode::Places, "", false},
+        {ListMode::Anniversaries, "Neujahr                1 1 2000", true},
+        {ListMode::Anniversaries, "Caesar                 15 3 -44", true},
+        {ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749", true},
+        {ListMode::Anniversaries, "Apollo 11              20 7 1969", false},
+        {ListMode::Anniversaries, "Neujahr                08 1 2000", false},
+        {ListMode::Anniversaries, "Neujahr                0x1 1 2000", false},
+        {ListMode::Anniversaries, "Neujahr                1 1", false},
+        {ListMode::Anniversaries, "Neujahr                1 1 2000 9", false},
+        {ListMode::Anniversaries, "Neujahr 1 1 2000", false},  // the values in the name field
+    };
+    for (const Case& c : cases) {
+        const std::string problem = typedRecordProblem(c.mode, c.typed);
+        EXPECT_EQ(problem.empty(), c.accepted) << c.typed << ": " << problem;
+        EXPECT_LE(plat::charCount(problem), 79u) << problem;
+    }
+}
+
+// A read takes at most 79 characters with the line end.
+TEST(InfoViewerReads, LongLinesTakeSeveralReads) {
+    EXPECT_EQ(readsOfLine(0), 1u);
+    EXPECT_EQ(readsOfLine(78), 1u);
+    EXPECT_EQ(readsOfLine(79), 2u);
+    EXPECT_EQ(readsOfLine(157), 2u);
+    EXPECT_EQ(readsOfLine(158), 3u);
+}
+
+using RemovalFiles = InWorkDir;
+
+TEST_F(RemovalFiles, ListedNamesInAnyCaseAndNoDirectories) {
+    for (const char* f : {"ZIRU.EXE", "14Tage.txt", "1Jahr.txt", "zir_u.pif", "ziru.ort", "eigene.txt", "ziru.exe.bak"})
+        dir_.write(f, "x");
+    fs::create_directory(dir_.file("ziru.dat"));
+    fs::create_symlink("/etc/hostname", dir_.file("ziru.inf"));
+    EXPECT_EQ(entriesToRemove(dir_.path().string()),
+              (std::vector<std::string>{"ZIRU.EXE", "ziru.ort", "ziru.inf", "zir_u.pif", "14Tage.txt", "1Jahr.txt"}));
+    EXPECT_EQ(removalList().size(), 32u);
+    EXPECT_STREQ(removalList().front(), "ziru.exe");
+    EXPECT_STREQ(removalList().back(), "qmv.exe");
+}
+
+TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
+    const fs::path apps = dir_.file("data/applications");
+    fs::create_directories(apps);
+    setenv("XDG_DATA_HOME", dir_.file("data").c_str(), 1);
+    const fs::path entry = apps / "zyklora-uhr.desktop";
+    const std::string here = dir_.path().string();
+    auto write = [&](const std::string& path) {
+        std::ofstream(entry) << "[Desktop Entry]\nType=Application\nPath=" << path << "\nExec=" << path
+                             << "/ziru.exe\n";
+    };
+    write(here);
+    EXPECT_EQ(desktopEntryFor(here), entry.string());
+    write(here + "/");
+    EXPECT_EQ(desktopEntryFor(here), entry.string()) << "the same directory written another way";
+    const fs::path odd = dir_.file("Uhr\\ mit\tTab");
+    fs::create_directory(odd);
+    std::ofstream(entry) << "[Desktop Entry]\nPath=" << dir_.path().string() << "/Uhr\\\\\\smit\\tTab\n";
+    EXPECT_EQ(desktopEntryFor(odd.string()), entry.string()) << "escapes of the value undone";
+    write("/tmp");
+    EXPECT_EQ(desktopEntryFor(here), "");
+    fs::remove(entry);
+    EXPECT_EQ(desktopEntryFor(here), "");
+    const fs::path real = dir_.file("real.desktop");
+    std::ofstream(real) << "Path=" << here << "\n";
+    fs::create_symlink(real, entry);
+    EXPECT_EQ(desktopEntryFor(here), "") << "a link is no entry the set-up wrote";
+    unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Menu keys 6 and 7: the record-by-record editor of the place list and the anniversary list.
+// It works through the work files list.dat (the copy of a pass's source) and list.txt (the
+// result of a pass), which stay in the working directory afterwards.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolbox/list_records.h"
+
+namespace plat {
+class Pc;
+}
+
+namespace toolbox {
+
+inline constexpr const char* SOURCE_COPY_FILE = "list.dat";
+inline constexpr const char* EDITED_FILE = "list.txt";
+inline constexpr size_t TYPED_RECORD_CHARS = 78;  // what one read of a list line takes back
+
+// The editing passes, the final question and, on "n", the write-back into the list file.
+void editList(plat::Pc& pc, const std::string& fileName, ListMode mode);
+
+// The list file from the lines of list.txt in the fixed column layout, through a temporary
+// file; false with *error set when it cannot be written (the old file is kept).
+bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std::string>& edited,
+               std::string* error);
+
+}  // namespace toolbox

@@ -1,0 +1,150 @@
+// The removal: two questions, then the listed files of the working directory, the desktop
+// entry made for it and the note file renamed. Links are deleted as links, never followed.
+#include "toolbox/removal.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "platform/console.h"
+#include "platform/pc.h"
+#include "platform/programs.h"
+#include "platform/textfile.h"
+#include "toolbox/text_screen.h"
+
+namespace toolbox {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<const char*, 32> REMOVAL_LIST = {
+    "ziru.exe",   "v.ex",       "v.ey",        "v.ez",        "v.ew",       "v.eb",       "v.es",
+    "ziru.bis",   "ziru.jub",   "ziru.ort",    "ziru.inf",    "symb.ico",   "ZIR_U.PIF",  "ziru.dat",
+    "ziru.htm",   "INFO.lnk",   "list.dat",    "list.txt",    "ziru_h.exe", "14tage.txt", "1jahr.txt",
+    "zozove.pif", "direvu.pif", "direvu.lnk",  "direvu.exe",  "zozove.dll", "cfgfile.ini", "kalender.lnk",
+    "Zozove.abc", "Zozove.def", "qmv.exe",     "qmv.exe",
+};
+
+constexpr const char* NOTE_FILE = "Ah_so_~1.txt";
+constexpr const char* NOTE_FILE_LEFT = "das_wars.txt";
+constexpr const char* DESKTOP_ENTRY = "applications/zyklora-uhr.desktop";
+constexpr std::string_view PATH_KEY = "Path=";
+
+bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+std::string userDataDirectory() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::string(home) + "/.local/share" : "";
+}
+
+// A string value of a desktop entry with its escapes (\s \n \t \r \\) undone.
+std::string desktopString(std::string_view v) {
+    std::string out;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != '\\' || i + 1 == v.size()) {
+            out += v[i];
+            continue;
+        }
+        switch (v[++i]) {
+        case 's': out += ' '; break;
+        case 'n': out += '\n'; break;
+        case 't': out += '\t'; break;
+        case 'r': out += '\r'; break;
+        default: out += v[i]; break;
+        }
+    }
+    return out;
+}
+
+bool sameDirectory(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const bool same = fs::equivalent(a, b, ec);
+    return !ec && same;
+}
+
+[[noreturn]] void removeAll(plat::Pc& pc) {
+    plat::Console& con = pc.console();
+    con.clear();
+    writeAt(con, 3, 1, 14, "Deinstallation der Zyklora - Uhr");
+    writeAt(con, 3, 3, 12, "Falls die Zyklora-Uhr noch aktiv ist und das Uhren=");
+    writeAt(con, 3, 4, 12, "Symbol unten in der Taskleiste von Windows zu sehen ist,");
+    writeAt(con, 3, 5, 12, "muss es zuerst mit der rechten Maustaste entfernt werden.");
+    con.printPlain("\n\nSoll die Vavazeradi noch bleiben ? Ist das Symbol");
+    con.printPlain("\nevt. zu sehen und DIREVU noch aktiv? [j/n] ?\n");
+    if (readKeyEcho(con) == 'j') {
+        con.printPlain("\n Die Deinstallation wird nicht ausgeführt.");
+        pc.exit(0);
+    }
+    const std::string here = fs::current_path().string();
+    for (const std::string& name : entriesToRemove(here)) plat::deleteFile(name);
+    const std::string desktop = desktopEntryFor(here);
+    if (!desktop.empty()) plat::deleteFile(desktop);
+    plat::renameFile(NOTE_FILE, NOTE_FILE_LEFT);
+    con.textBackground(0);
+    con.textColour(7);
+    con.clear();
+    con.textColour(14);
+    con.clear();
+    pc.exit(0);
+}
+
+}  // namespace
+
+std::span<const char* const> removalList() { return REMOVAL_LIST; }
+
+std::vector<std::string> entriesToRemove(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(directory, ec))
+        if (!e.is_directory(ec) || e.is_symlink(ec)) names.push_back(e.path().filename().string());
+    std::vector<std::string> removed;
+    for (const char* listed : REMOVAL_LIST) {
+        for (const std::string& n : names) {
+            if (!sameIgnoringAsciiCase(n, listed)) continue;
+            bool already = false;
+            for (const std::string& r : removed) already = already || r == n;
+            if (!already) removed.push_back(n);
+        }
+    }
+    return removed;
+}
+
+std::string desktopEntryFor(const std::string& directory) {
+    const std::string data = userDataDirectory();
+    if (data.empty()) return "";
+    const std::string path = data + "/" + DESKTOP_ENTRY;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    const std::optional<std::vector<std::string>> lines = plat::readTextLines(path);
+    if (!lines) return "";
+    for (const std::string& line : *lines) {
+        if (line.rfind(PATH_KEY, 0) == 0 && sameDirectory(desktopString(std::string_view(line).substr(PATH_KEY.size())), directory)) return path;
+    }
+    return "";
+}
+
+int askRemoval(plat::Pc& pc) {
+    plat::Console& con = pc.console();
+    con.textBackground(1);
+    con.textColour(7);
+    con.clear();
+    con.print("Nach dem nächsten PC-Start ist der Kalender vollständig gelöscht.\n");
+    con.print("Soll wirklich das gesamte Kalenderprogramm entfernt werden ? [j/n] ");
+    const int answer = readKeyEcho(con);
+    if (answer == 'j') removeAll(pc);
+    return answer;
+}
+
+}  // namespace toolbox

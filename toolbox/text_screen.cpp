@@ -1,0 +1,35 @@
+// The console habits shared by the tool box's screens.
+#include "toolbox/text_screen.h"
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace toolbox {
+
+namespace {
+
+constexpr int MESSAGE_COLOUR = 12;
+
+}  // namespace
+
+void writeAt(plat::Console& con, int col, int row, int colour, std::string_view text) {
+    con.gotoXY(col, row);
+    con.textColour(colour);
+    con.print(text);
+}
+
+int readKeyEcho(plat::Console& con) {
+    const int key = con.getKeyEcho();
+    if (key == plat::KEY_EXTENDED) con.getKey();
+    return key;
+}
+
+void messageAndKey(plat::Console& con, std::string_view text) {
+    con.textColour(MESSAGE_COLOUR);
+    con.print("\n ");
+    con.print(text);
+    con.print("\n Weiter mit beliebiger Taste.");
+    con.getWholeKey();
+}
+
+}  // namespace toolbox

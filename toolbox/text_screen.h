@@ -1,0 +1,21 @@
+// The few console habits of the tool box's screens: text in a colour at a cell, a whole key
+// read with echo, and a message that waits for a key.
+#pragma once
+
+#include <string_view>
+
+namespace plat {
+class Console;
+}
+
+namespace toolbox {
+
+// Cursor to (col, row) of the window, text colour, then the text.
+void writeAt(plat::Console& con, int col, int row, int colour, std::string_view text);
+// One key press, echoed when printable. An extended key gives 0; its scan code is read with it,
+// so it cannot count as a second key.
+int readKeyEcho(plat::Console& con);
+// The text in light red on a new line of the screen as it stands, "Weiter mit beliebiger Taste." and a key.
+void messageAndKey(plat::Console& con, std::string_view text);
+
+}  // namespace toolbox
