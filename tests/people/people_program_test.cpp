@@ -33,13 +33,6 @@ std::string clockSetting(const plat::PcDateTime& t) {
     return buf;
 }
 
-plat::Surface surfaceOf(const Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    return s;
-}
-
 // Menschen installed as ziru.exe with the place list and a home place, the timer switched off.
 struct PeopleRun {
     WorkDir dir{"menschen"};
