@@ -1,6 +1,6 @@
 // The Weather module as a program, headless with a set PC clock: the two zodiac modes, the
-// 14-day table with its sign column, the first run ending the program, Esc, and the day-step
-// question at the top left.
+// 14-day table with its sign column and its menu, the first run ending the program, Esc, the
+// day-step question at the top left and the coordinates prompts.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "dial/dial_support.h"
 #include "platform/textfile.h"
+#include "support/console_picture.h"
 #include "support/program_run.h"
 
 namespace {
@@ -111,6 +112,22 @@ TEST_F(WeatherProgram, DayStepQuestionAtTheTopLeft) {
     const plat::Surface minus = run("-", "minus");
     EXPECT_EQ(minus.pixel(175, 16), 4);
     EXPECT_GT(textMatch(minus, 9, 10, "minus wie viele Tage = ?", {5, L, B}, 15), SHOWN);
+}
+
+TEST_F(WeatherProgram, TableMenuAndCoordinatesPromptsOfTheModule) {
+    run("d", "table_menu");
+    progtest::Picture menu = progtest::readPicture(dir_.file("screen.png"));
+    ASSERT_TRUE(menu.ok);
+    const int b = progtest::consoleRowOf(menu, "           [b] Ausgabe LPT1-Drucker (  14 Tage )");
+    EXPECT_GT(b, 0);
+    EXPECT_EQ(progtest::consoleRowOf(menu, "           [c] Ausgabe 14Tage.txt   (  14 Tage )"), b - 1);
+
+    run("kjOrt{Enter}7{Enter}", "coordinates");
+    const progtest::Picture prompts = progtest::readPicture(dir_.file("screen.png"));
+    ASSERT_TRUE(prompts.ok);
+    const int longitude = progtest::consoleRowOf(prompts, "\tBeobachtungsort:  Länge ( östlich negativ ) ... 7");
+    EXPECT_GT(longitude, 0);
+    EXPECT_EQ(progtest::consoleRowOf(prompts, "\t                  Breite( südlich negativ ) ... "), longitude + 2);
 }
 
 }  // namespace
