@@ -1,17 +1,23 @@
 // links: ziru_menschen_dial ziru_core
 // The People dial: one full redraw (the whole screen, once a minute), in sign mode with the
 // houses and in constellation mode with the legend, for Köln on midsummer day in the afternoon.
-#include "bench/dial_bench.h"
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_state.h"
+#include "core/module_profile.h"
 #include "menschen/people_dial.h"
 #include "menschen/people_profile.h"
+#include "platform/surface.h"
 
 namespace {
 
+ziru::ClockState koelnAfternoon(int16_t zodiacMode) {
+    return benchstate::koelnMidsummer(ziru::PEOPLE_PROFILE, zodiacMode, 14, 0);
+}
+
 void BM_DrawPeopleDial(benchmark::State& state) {
-    const ziru::ClockState st = dialbench::stateAt(ziru::PEOPLE_PROFILE, {2000, 6, 21, 14, 0, 0, 0},
-                                                   static_cast<int16_t>(state.range(0)));
     ziru::PeopleDial dial;
-    dialbench::redrawLoop(state, dial, ziru::PEOPLE_PROFILE, st);
+    benchstate::drawEachIteration(state, dial, ziru::PEOPLE_PROFILE, koelnAfternoon(static_cast<int16_t>(state.range(0))));
 }
 BENCHMARK(BM_DrawPeopleDial)->Arg(ziru::ZODIAC_SIGNS)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Unit(benchmark::kMicrosecond);
 

@@ -1,19 +1,20 @@
 // The Times dial: one full redraw (the whole screen, once a minute) and one seconds step (the
 // seconds disc, once a second), for Köln on midsummer day in the afternoon.
-#include "bench/dial_bench.h"
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_state.h"
+#include "core/module_profile.h"
 #include "zeiten/times_profile.h"
 #include "platform/surface.h"
 #include "zeiten/times_dial.h"
 
 namespace {
 
-ziru::ClockState koelnAfternoon() {
-    return dialbench::stateAt(ziru::TIMES_PROFILE, {2000, 6, 21, 14, 0, 0, 0}, ziru::TIMES_PROFILE.frame.startZodiacMode);
-}
+ziru::ClockState koelnAfternoon() { return benchstate::koelnMidsummer(ziru::TIMES_PROFILE, 0, 14, 0); }
 
 void BM_DrawTimesDial(benchmark::State& state) {
     ziru::TimesDial dial;
-    dialbench::redrawLoop(state, dial, ziru::TIMES_PROFILE, koelnAfternoon());
+    benchstate::drawEachIteration(state, dial, ziru::TIMES_PROFILE, koelnAfternoon());
 }
 BENCHMARK(BM_DrawTimesDial)->Unit(benchmark::kMicrosecond);
 

@@ -108,9 +108,13 @@ DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius) {
 }
 
 void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour) {
+    disc(s, at, DISC_RADIUS, fillColour, outlineColour);
+}
+
+void disc(plat::Surface& s, DialPoint at, int radius, int fillColour, int outlineColour) {
     s.setColour(outlineColour);
     s.setFillStyle(plat::FillPattern::Solid, fillColour);
-    s.fillEllipse(at.x, at.y, DISC_RADIUS, DISC_RADIUS);
+    s.fillEllipse(at.x, at.y, radius, radius);
 }
 
 void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDeg, double endDeg,

@@ -13,6 +13,7 @@
 #include "people/people_support.h"
 #include "platform/textfile.h"
 #include "support/console_picture.h"
+#include "support/module_snapshot.h"
 #include "support/program_run.h"
 
 namespace {
@@ -84,6 +85,17 @@ TEST(PeopleProgram, DrawsTheDialOfItsStateInBothModes) {
     }
 }
 
+// The lines stand on the console of the picture, each on a row of its own, in this order.
+void expectRowsInOrder(const Picture& pic, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(pic.ok);
+    int previous = 0;
+    for (const std::string& line : lines) {
+        const int row = consoleRowOf(pic, line);
+        EXPECT_GT(row, previous) << line;
+        previous = row;
+    }
+}
+
 // The year in the time box.
 bool yearShown(const plat::Surface& s, const char* year) { return textMatch(s, 116, 63, year, {5, L, B}, 0) > SHOWN; }
 
@@ -115,23 +127,14 @@ TEST(PeopleProgram, TheDateDialogSaysWhichTimeApplies) {
         SCOPED_TRACE(c.typed);
         PeopleRun run;
         run.start(std::string("t") + c.typed + "{Enter}", {2000, 6, 21, 14, 0, 0, 0});
-        const Picture pic = run.picture();
-        ASSERT_TRUE(pic.ok);
-        int previous = 0;
-        for (const std::string& line : c.lines) {
-            const int row = consoleRowOf(pic, line);
-            EXPECT_GT(row, previous) << line;
-            previous = row;
-        }
+        expectRowsInOrder(run.picture(), c.lines);
     }
 }
 
 TEST(PeopleProgram, ThePeriodWithWeeksAndApropos) {
     PeopleRun run;
     run.start("a1.1.2001{Enter}", {2000, 1, 1, 12, 0, 0, 0});
-    const Picture pic = run.picture();
-    ASSERT_TRUE(pic.ok);
-    const std::vector<std::string> lines = {
+    expectRowsInOrder(run.picture(), {
         "\t    Ausgangsdatum   :   01.01.2000",
         "\t    Tage            :   366",
         "\t    Wochen          :   52.29",
@@ -143,13 +146,7 @@ TEST(PeopleProgram, ThePeriodWithWeeksAndApropos) {
         " tausend Jahren galt. - Dazu ein paar interessante Zahlen:",
         " 70 Jahre sind 10 x 365,25 Wochen.",
         " Ein Jahr dauert 365,25 Tage.",
-    };
-    int previous = 0;
-    for (const std::string& line : lines) {
-        const int row = consoleRowOf(pic, line);
-        EXPECT_GT(row, previous) << line;
-        previous = row;
-    }
+    });
 }
 
 TEST(PeopleProgram, TheFourteenDayTableHasTheSignsOfSunAndMoon) {

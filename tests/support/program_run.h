@@ -17,8 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
-
 namespace progtest {
 
 namespace fs = std::filesystem;
@@ -178,15 +176,6 @@ inline Picture readPicture(const fs::path& path) {
     std::fclose(f);
     pic.ok = true;
     return pic;
-}
-
-// The snapshot as a surface, so that the dial tests' checks apply to it.
-inline plat::Surface surfaceOf(const Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y) {
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    }
-    return s;
 }
 
 }  // namespace progtest

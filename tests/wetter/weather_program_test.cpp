@@ -10,12 +10,12 @@
 #include "dial/dial_support.h"
 #include "platform/textfile.h"
 #include "support/console_picture.h"
+#include "support/module_snapshot.h"
 #include "support/program_run.h"
 
 namespace {
 
 using namespace dialtest;
-using progtest::surfaceOf;
 using progtest::WorkDir;
 
 constexpr const char* CLOCK = "2026-12-24 09:05:00";
@@ -28,19 +28,15 @@ protected:
         dir_.homePlace("Köln", -6.96, 50.94, 1, 2);
     }
 
-    // Runs the module with the keys; the last screen is kept in the test output under the name.
-    plat::Surface run(const std::string& keys, const std::string& name, int expectedStatus = 0) {
+    // Runs the module with the keys, expecting status 0; the last screen is kept in the test
+    // output under the name.
+    plat::Surface run(const std::string& keys, const std::string& name) {
         const std::string snapshot = dir_.file("screen.png").string();
         const progtest::RunResult r = progtest::runClock(
             dir_, {{"ZIRU_CLOCK", CLOCK}, {"ZIRU_KEYS", keys}, {"ZIRU_SNAPSHOT", snapshot}, {"ZIRU_VIEWER", "true"}});
         EXPECT_FALSE(r.timedOut) << keys;
-        EXPECT_EQ(r.status, expectedStatus) << keys;
-        const progtest::Picture pic = progtest::readPicture(snapshot);
-        if (!pic.ok) return plat::Surface();
-        std::filesystem::create_directories(ZIRU_TEST_OUTPUT_DIR);
-        std::filesystem::copy_file(snapshot, std::string(ZIRU_TEST_OUTPUT_DIR) + "/program_weather_" + name + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
-        return surfaceOf(pic);
+        EXPECT_EQ(r.status, 0) << keys;
+        return progtest::keptSnapshot(snapshot, "program_weather_" + name);
     }
 
     WorkDir dir_{"wetter"};
