@@ -1,5 +1,5 @@
-// What the dial tests of every module share: places, a clock state set up by the real day
-// computation and tick for a place and a PC instant, checks of text against the same text
+// What the dial tests of every module share: places, a clock state set up by the frame's start
+// and a tick for a place and a PC instant, checks of text against the same text
 // drawn alone, and pictures for people to look at.
 #pragma once
 
@@ -15,6 +15,8 @@
 #include "platform/pc_clock.h"
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "frame_run.h"
+#include "pixels.h"
 
 namespace dialtest {
 
@@ -26,22 +28,12 @@ inline const Place KOELN{"Köln", -6.96f, 50.94f, 1, 2};
 inline const Place NORTH_70{"70 Grad Nord", -25.0f, 70.0f, 1, 2};
 inline const Place TROMSOE{"Tromsø", -18.96f, 69.65f, 1, 2};
 
-// The state after a restart of the module at the PC instant with the place as home place, and
-// one tick; in the module's start ZodiacMode unless one is given.
+// The state after the module's start at the PC instant with the place as home place, and one
+// tick; a zodiacMode other than the profile's start mode is switched to with "s".
 inline ClockState stateAt(const Place& place, const PcDateTime& pc, const ziru::ModuleProfile& prof,
                           int16_t zodiacMode = -1) {
-    ClockState st;
-    ziru::resetSwitches(st, prof);
-    if (zodiacMode >= 0) st.zodiacMode = zodiacMode;
-    ziru::setScreenGeometry(st, prof, plat::SCREEN_WIDTH - 1, plat::SCREEN_HEIGHT - 1);
-    st.place = place;
-    st.displayDate = {pc.day, pc.month, pc.year};
-    st.restartClockTime = static_cast<float>(pc.hour + pc.minute / 60.0 + pc.second / 3600.0);
-    st.clockTime = st.restartClockTime;
-    st.zodiacLabel = prof.dial.zodiacLabels[st.zodiacMode != 0 ? 1 : 0];
-    ziru::dayComputation(st, prof);
-    ziru::tick(st, prof, pc);
-    return st;
+    const bool switched = zodiacMode >= 0 && zodiacMode != prof.frame.startZodiacMode;
+    return testsupport::startedState(prof, place, pc, switched ? "s" : "");
 }
 
 // The first whole minute of the hours [fromHour, toHour) of the day at which the module's state
@@ -97,13 +89,7 @@ constexpr int B = plat::JUSTIFY_BOTTOM;
 constexpr double SHOWN = 0.97;
 constexpr double NOT_SHOWN = 0.8;
 
-inline int countColour(const plat::Surface& s, int colour, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y <= b; ++y) {
-        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == colour;
-    }
-    return n;
-}
+using testsupport::countColour;
 
 inline void savePicture(const plat::Surface& s, const std::string& name) {
     std::filesystem::create_directories(ZIRU_TEST_OUTPUT_DIR);
