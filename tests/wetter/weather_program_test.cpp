@@ -100,6 +100,13 @@ TEST_F(WeatherProgram, EscEndsAtOnce) {
     EXPECT_GT(textMatch(s, 82, 447, "Wahre Sternbilder", TITLE, 11), SHOWN);
 }
 
+TEST_F(WeatherProgram, KeyWithoutMeaningWaitsWithoutDrawing) {
+    // No hotkey screen: the dial stays as it was while the module waits for a key.
+    const plat::Surface s = run("{Wait:1.2}h", "key_without_meaning");
+    EXPECT_GT(textMatch(s, 82, 447, "Wahre Sternbilder", TITLE, 11), SHOWN);
+    EXPECT_GT(textMatch(s, 80, 85, "Astrometeorologie", {4, C, B}, 7), SHOWN);
+}
+
 TEST_F(WeatherProgram, DayStepQuestionAtTheTopLeft) {
     const plat::Surface plus = run("+", "plus");
     EXPECT_EQ(plus.pixel(160, 3), 4);
