@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/day_events.h"
+#include "core/dial_kit.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "platform/surface.h"

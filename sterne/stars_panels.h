@@ -1,12 +1,11 @@
 // The parts of the Stars dial around the sky map: the blue sky with the all-day notes, the
-// moon-phase bar, the frame with the bottom line and the view title,
-// and the seconds with the "[m]" hint.
+// moon-phase bar, the frame with the bottom line and the view title, and the seconds with the
+// "[m]" hint.
 #pragma once
 
 #include <cstdint>
 
 #include "core/clock_state.h"
-#include "core/dial_kit.h"
 
 namespace plat {
 class Surface;
