@@ -110,6 +110,20 @@ TEST(Tick, ZonesFarApartBringTheTimeIntoTheDayByWholeDays) {
     }
 }
 
+// A list place whose midnight lies a day away from the PC's moves the date into another month:
+// the month of the header moves with it.
+TEST(Tick, TheMonthFollowsTheDateAcrossTheMonthBoundary) {
+    ClockState st = stateAt({1, 1, 2027}, KOELN);
+    st.listPlaceActive = 1;
+    st.listZoneJanuary = st.listZoneJune = -5;  // New York
+    dayComputation(st, TIMES_PROFILE);
+    ASSERT_EQ(st.monthIndex, 0);
+    tick(st, TIMES_PROFILE, {2027, 1, 1, 0, 30, 0, 0});
+    EXPECT_TRUE(sameDate(st.displayDate, {31, 12, 2026}));
+    EXPECT_EQ(st.monthIndex, 11);
+    EXPECT_STREQ(MONTH_NAMES[st.monthIndex], "Dezember");
+}
+
 TEST(Tick, EveryMinuteOfTheDayIsShownAtItsFirstSecond) {
     ClockState st = stateAt({1, 3, 2026}, KOELN);
     for (int16_t h = 0; h < 24; ++h) {
