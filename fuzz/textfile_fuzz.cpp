@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/textfile.h"
 
 namespace {
