@@ -20,6 +20,7 @@
 
 #include "platform/key_script.h"
 #include "platform/pc.h"
+#include "platform/textfile.h"
 
 #define FUZZ_CHECK(cond)                                                                   \
     do {                                                                                   \
@@ -129,6 +130,14 @@ bool endsTheProgram(F&& f) {
         return true;
     }
     return false;
+}
+
+// A field of one line as it reads back from the stored format: in CP437, and without CRs at
+// its end (those are part of the line end there).
+inline std::string asStored(const std::string& field) {
+    std::string s = plat::fromCp437(plat::toCp437(field));
+    while (!s.empty() && s.back() == '\r') s.pop_back();
+    return s;
 }
 
 // No temporary file of a write is left in the working directory.

@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ziru::ClockState again;
     FUZZ_CHECK(ziru::readSettings(again));
     const ziru::Place& q = again.place;
-    const std::string stored = plat::toCp437(p.name);
-    if (!plat::readsAsUtf8(stored)) FUZZ_CHECK(q.name == plat::fromCp437(stored));
+    if (!plat::readsAsUtf8(plat::toCp437(p.name))) FUZZ_CHECK(q.name == fuzz::asStored(p.name));
     FUZZ_CHECK(sameToSixDecimals(q.longitude, p.longitude));
     FUZZ_CHECK(sameToSixDecimals(q.latitude, p.latitude));
     FUZZ_CHECK(q.zoneJanuary == p.zoneJanuary && q.zoneJune == p.zoneJune);

@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ziru::ClockState again;
     again.displayDate = st.displayDate;
     ziru::readTimer(again);
-    const std::string stored = plat::toCp437(rec.keyword);
-    if (!plat::readsAsUtf8(stored)) FUZZ_CHECK(again.timer.keyword == plat::fromCp437(stored));
+    if (!plat::readsAsUtf8(plat::toCp437(rec.keyword))) FUZZ_CHECK(again.timer.keyword == fuzz::asStored(rec.keyword));
     FUZZ_CHECK(again.timer.day == rec.day && again.timer.month == rec.month && again.timer.year == rec.year);
     return 0;
 }
