@@ -45,14 +45,7 @@ void BM_YearTableFile(benchmark::State& state) {
     for (auto _ : state) {
         ziru::ClockState st = start;
         std::unique_ptr<ziru::TableRun> run = ziru::TableRun::open(st, pc, prof, year);
-        for (int row = 1; row <= run->rows(); ++row) {
-            if (row > 1) {
-                st.displayDate = ziru::stepDays(st.displayDate, 1);
-                st.clockTime = 12.0f;
-                ziru::dayComputation(st, prof);
-            }
-            run->writeRow(st);
-        }
+        run->writeRows(st);
         benchmark::DoNotOptimize(run->finish(st, pc));
     }
 

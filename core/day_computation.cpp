@@ -39,6 +39,13 @@ void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int 
     st.dialCentreY = st.screenMaxY * prof.dial.centre.yFactor + prof.dial.centre.yOffset;
 }
 
+CalendarDate repairedDate(CalendarDate d) {
+    if (d.month == 0) d.month = 1;
+    if (d.day == 0) d.day = 1;
+    if (d.year == 0) d.year = -1;
+    return d;
+}
+
 CalendarDate stepDays(const CalendarDate& d, int days) {
     return dateFromMjd(mjdFromDate(d, 0.0) + days).date;
 }
@@ -52,10 +59,7 @@ void normaliseDisplayDate(ClockState& st) {
 }
 
 void dayComputation(ClockState& st, const ModuleProfile& prof) {
-    // Dates the entry dialogs may leave incomplete.
-    if (st.displayDate.month == 0) st.displayDate.month = 1;
-    if (st.displayDate.day == 0) st.displayDate.day = 1;
-    if (st.displayDate.year == 0) st.displayDate.year = -1;
+    st.displayDate = repairedDate(st.displayDate);
 
     const double mjd = mjdFromDate(st.displayDate, 0.0);
     normaliseDisplayDate(st);

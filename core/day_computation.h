@@ -14,6 +14,9 @@ void resetSwitches(ClockState& st, const ModuleProfile& prof);
 // The dial centre and the screen's largest coordinates.
 void setScreenGeometry(ClockState& st, const ModuleProfile& prof, int maxX, int maxY);
 
+// A date the entry dialogs may leave incomplete: month 0 and day 0 become 1, year 0 becomes -1.
+CalendarDate repairedDate(CalendarDate d);
+
 // One day forward or back through the day number, so that 15 October 1582 follows 4 October.
 CalendarDate stepDays(const CalendarDate& d, int days);
 

@@ -73,6 +73,8 @@ private:
 
 const char* const CHINESE_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase",  "Drache", "Schlange",
                                          "Pferd", "Schaf",  "Affe",  "Hahn", "Hund",   "Eber"};
+const char* const YEAR_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
+                                      "Pferd", "Ziege",  "Affe",  "Hahn", "Hund",   "Schwein"};
 const char* const CHINESE_ELEMENTS[10] = {"M+", "M-", "W+", "W-", "H+",
                                           "H-", "F+", "F-", "E+", "E-"};
 
@@ -108,9 +110,13 @@ DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius) {
 }
 
 void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour) {
+    disc(s, at, DISC_RADIUS, fillColour, outlineColour);
+}
+
+void disc(plat::Surface& s, DialPoint at, int radius, int fillColour, int outlineColour) {
     s.setColour(outlineColour);
     s.setFillStyle(plat::FillPattern::Solid, fillColour);
-    s.fillEllipse(at.x, at.y, DISC_RADIUS, DISC_RADIUS);
+    s.fillEllipse(at.x, at.y, radius, radius);
 }
 
 void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDeg, double endDeg,

@@ -45,6 +45,8 @@ DialPoint pointOnDial(DialPoint centre, double angleDeg, int radius);
 
 // A body disc of radius 16: the outline in outlineColour, filled solid with fillColour.
 void disc(plat::Surface& s, DialPoint at, int fillColour, int outlineColour);
+// The same at another radius.
+void disc(plat::Surface& s, DialPoint at, int radius, int fillColour, int outlineColour);
 
 // When flag > 1: thick arcs (3 px) in the colour counterclockwise from startDeg to endDeg
 // (both truncated) at the radii firstRadius, firstRadius + step, ... up to lastRadius. With
@@ -67,6 +69,8 @@ struct ChineseYear {
 ChineseYear chineseYear(float moonPhase, int16_t dayOfYear, int16_t year, int16_t animalOffset);
 
 extern const char* const CHINESE_ANIMALS[12];
+// The same cycle as the Stars and Weather dials name it: "Ratte" ... "Ziege" ... "Schwein".
+extern const char* const YEAR_ANIMALS[12];
 extern const char* const CHINESE_ELEMENTS[10];
 
 }  // namespace ziru

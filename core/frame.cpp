@@ -217,17 +217,7 @@ FrameStep Frame::table() {
         graphicsSetUp();
         return FrameStep::Recompute;
     }
-    st_.tableDaysLeft = static_cast<int16_t>(run->rows() + 1);
-    st_.clockTime = 12.0f;
-    run->writeRow(st_);
-    --st_.tableDaysLeft;
-    while (st_.tableDaysLeft > 1) {
-        st_.displayDate = stepDays(st_.displayDate, 1);
-        st_.clockTime = 12.0f;
-        dayComputation(st_, prof_);
-        run->writeRow(st_);
-        --st_.tableDaysLeft;
-    }
+    run->writeRows(st_);
     if (run->finish(st_, pc_) == TableRun::End::Exit) pc_.exit(0);
     return FrameStep::Start;
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/day_computation.h"
 #include "core/time_angle.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int16_t SHORT_TABLE_ROWS = 14;
 constexpr int16_t YEAR_TABLE_ROWS = 366;
+constexpr float TABLE_CLOCK_TIME = 12.0f;   // hours: every row is the day at noon
 constexpr int ROWS_PER_WEEK = 7;
 constexpr int MENU_CURSOR_COLUMN = 12, MENU_CURSOR_ROW = 12;
 constexpr int TABLE_BACKGROUND = 0, TABLE_TEXT_COLOUR = 7;
@@ -253,6 +255,20 @@ void TableRun::emit(const std::string& text) {
 void TableRun::writeRow(const ClockState& st) {
     ++rowCount_;
     emit(tableRow(st, prof_, rowCount_));
+}
+
+void TableRun::writeRows(ClockState& st) {
+    st.tableDaysLeft = static_cast<int16_t>(rows() + 1);
+    st.clockTime = TABLE_CLOCK_TIME;
+    writeRow(st);
+    --st.tableDaysLeft;
+    while (st.tableDaysLeft > 1) {
+        st.displayDate = stepDays(st.displayDate, 1);
+        st.clockTime = TABLE_CLOCK_TIME;
+        dayComputation(st, prof_);
+        writeRow(st);
+        --st.tableDaysLeft;
+    }
 }
 
 TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {

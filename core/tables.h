@@ -73,6 +73,9 @@ public:
     int rows() const { return out_.rows; }
     // One row from the displayed day's results.
     void writeRow(const ClockState& st);
+    // All rows: the first from the displayed day's results as they are, each further one from
+    // the day computation of the next day at 12:00; tableDaysLeft counts down to 1.
+    void writeRows(ClockState& st);
 
     enum class End { Restart, Exit };  // Restart: from the graphics set-up; Exit: status 0
     // Footer; screen: waits for a key; printer: submits the job (a message when that fails);

@@ -175,7 +175,8 @@ private:
             table.pixelOf[i] = sdl_.MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
         }
         if (SDL_MUSTLOCK(ws)) sdl_.LockSurface(ws);
-        const Rect out = convertScaled(surface_, r, scale_, table, {static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h});
+        const PixelTarget window{static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h};
+        const Rect out = convertScaled(surface_, r, scale_, table, window);
         if (SDL_MUSTLOCK(ws)) sdl_.UnlockSurface(ws);
         if (out.right < out.left) return;
         const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
@@ -209,7 +210,9 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
     std::string missing;
     const SdlLibrary* sdl = loadSdlLibrary(&missing);
     if (sdl == nullptr) {
-        if (error) *error = "Zyklora-Uhr: die SDL-Bibliothek fehlt (" + missing + "). Ohne Fenster: ZIRU_VIDEO=headless.";
+        if (error) {
+            *error = "Zyklora-Uhr: die SDL-Bibliothek fehlt (" + missing + "). Ohne Fenster: ZIRU_VIDEO=headless.";
+        }
         return nullptr;
     }
     sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

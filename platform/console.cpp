@@ -5,6 +5,9 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/fonts.h"
@@ -17,6 +20,22 @@ namespace {
 constexpr int TAB_STOP = 8;
 constexpr uint8_t BLANK = ' ';
 constexpr int COLOUR_MASK = COLOUR_COUNT - 1;
+
+// For each glyph row (bit 7 the leftmost pixel), eight bytes as they lie in memory: 0xFF for an
+// ink pixel, 0 for the background.
+static_assert(CELL_WIDTH == 8, "a glyph row is one byte, eight pixels");
+constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+constexpr std::array<uint64_t, 256> INK_MASKS = [] {
+    std::array<uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < masks.size(); ++bits) {
+        for (int x = 0; x < CELL_WIDTH; ++x) {
+            if (!(bits & (0x80u >> x))) continue;
+            const int byte = std::endian::native == std::endian::little ? x : CELL_WIDTH - 1 - x;
+            masks[bits] |= 0xFFULL << (8 * byte);
+        }
+    }
+    return masks;
+}();
 
 bool printable(int key) {
     return (key >= ' ' && key < 127) || (key >= 128 && key <= 255);
@@ -76,19 +95,25 @@ int Console::cellBackground(int col, int row) const {
     return cell(col - 1, row - 1).bg;
 }
 
-// The cells col0..col1 of a screen row, a pixel row at a time: each glyph row's bits give the
-// text colour, the others the background.
+// The cells col0..col1 of a screen row: each glyph row's bits give the text colour, the others
+// the background, eight pixels at once through the row's ink mask; then the pixel rows.
 void Console::drawCells(int col0, int col1, int row) {
     const int count = (col1 - col0 + 1) * CELL_WIDTH;
-    rowPixels_.resize(static_cast<size_t>(count));
-    for (int y = 0; y < CELL_HEIGHT; ++y) {
-        uint8_t* out = rowPixels_.data();
-        for (int col = col0; col <= col1; ++col) {
-            const Cell& c = cell(col, row);
-            const uint8_t bits = bitmap8x16(c.ch)[static_cast<size_t>(y)];
-            for (int x = 0; x < CELL_WIDTH; ++x) *out++ = (bits & (0x80 >> x)) ? c.fg : c.bg;
+    const auto rowBytes = static_cast<size_t>(count);
+    rowPixels_.resize(rowBytes * CELL_HEIGHT);
+    for (int col = col0; col <= col1; ++col) {
+        const Cell& c = cell(col, row);
+        const auto& glyph = bitmap8x16(c.ch);
+        const uint64_t fg = c.fg * EVERY_BYTE, bg = c.bg * EVERY_BYTE;
+        uint8_t* out = rowPixels_.data() + static_cast<size_t>((col - col0) * CELL_WIDTH);
+        for (size_t y = 0; y < CELL_HEIGHT; ++y, out += rowBytes) {
+            const uint64_t ink = INK_MASKS[glyph[y]];
+            const uint64_t pixels = (ink & fg) | (~ink & bg);
+            std::memcpy(out, &pixels, CELL_WIDTH);
         }
-        surface_.putRow(col0 * CELL_WIDTH, row * CELL_HEIGHT + y, rowPixels_.data(), count);
+    }
+    for (int y = 0; y < CELL_HEIGHT; ++y) {
+        surface_.putRow(col0 * CELL_WIDTH, row * CELL_HEIGHT + y, &rowPixels_[static_cast<size_t>(y) * rowBytes], count);
     }
 }
 

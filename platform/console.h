@@ -81,7 +81,7 @@ private:
     int winLeft_ = 0, winTop_ = 0, winRight_ = 0, winBottom_ = 0;  // 0-based screen cells
     int curX_ = 0, curY_ = 0;                                      // 0-based, relative to the window
     int fg_ = DEFAULT_FOREGROUND, bg_ = DEFAULT_BACKGROUND;
-    std::vector<uint8_t> rowPixels_;  // one pixel row of drawCells
+    std::vector<uint8_t> rowPixels_;  // the pixel rows of drawCells
 };
 
 }  // namespace plat

@@ -44,7 +44,8 @@ Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable&
     const size_t bpp = static_cast<size_t>(table.bytesPerPixel);
     const size_t rowBytes = static_cast<size_t>(count) * bpp;
     auto targetRow = [&](int y) {
-        return target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.pitch) + static_cast<size_t>(left) * bpp;
+        return target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.pitch) +
+               static_cast<size_t>(left) * bpp;
     };
     for (int sy = r.top; sy * scale <= bottom; ++sy) {
         const uint8_t* src = s.data() + static_cast<size_t>(sy) * static_cast<size_t>(s.width());

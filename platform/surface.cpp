@@ -161,7 +161,9 @@ constexpr int PATTERN_PERIOD = 8;
 using PatternRow = std::array<uint8_t, PATTERN_PERIOD>;
 PatternRow patternRow(FillPattern p, int colour, int y) {
     PatternRow row{};
-    for (int x = 0; x < PATTERN_PERIOD; ++x) row[static_cast<size_t>(x)] = static_cast<uint8_t>(patternDot(p, x, y) ? colour : BACKGROUND);
+    for (int x = 0; x < PATTERN_PERIOD; ++x) {
+        row[static_cast<size_t>(x)] = static_cast<uint8_t>(patternDot(p, x, y) ? colour : BACKGROUND);
+    }
     return row;
 }
 
@@ -311,8 +313,7 @@ void Surface::putRow(int x, int y, const uint8_t* colours, int count) {
     if (y < 0 || y >= height_) return;
     const int xl = std::max(x, 0), xr = std::min(x + count - 1, width_ - 1);
     if (xr < xl) return;
-    uint8_t* out = row(y);
-    for (int px = xl; px <= xr; ++px) out[px] = static_cast<uint8_t>(clampColour(colours[px - x]));
+    std::memcpy(row(y) + xl, colours + (xl - x), static_cast<size_t>(xr - xl + 1));
     touch(xl, y, xr, y);
 }
 

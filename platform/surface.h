@@ -108,8 +108,8 @@ public:
     // Moves the pixels of an area (inclusive) up by a number of rows; the rows that open at
     // its bottom take the colour. The console scrolls its window with it.
     void scrollUp(const Rect& area, int rows, int colour);
-    // Sets a run of pixels from (x, y) rightward to the given colours (clipped): the console
-    // writes its cells a pixel row at a time.
+    // Sets a run of pixels from (x, y) rightward to the given colours, each 0..15 (clipped): the
+    // console writes its cells a pixel row at a time.
     void putRow(int x, int y, const uint8_t* colours, int count);
 
     Rect takeDirty();  // union of what changed since the last takeDirty; empty: right < left

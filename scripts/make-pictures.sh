@@ -33,7 +33,10 @@ for program in zeiten sterne menschen wetter ziru_h; do
     echo "make-pictures.sh: $program is not built; its picture is left out" >&2
     continue
   fi
-  (cd "$work" && env -u ZIRU_KEYS ZIRU_VIDEO=headless ZIRU_CLOCK="$CLOCK" \
-    ZIRU_SNAPSHOT="$scratch/$program.png" timeout 60 "$bin/$program" >/dev/null)
+  if ! (cd "$work" && env -u ZIRU_KEYS ZIRU_VIDEO=headless ZIRU_CLOCK="$CLOCK" \
+    ZIRU_SNAPSHOT="$scratch/$program.png" timeout 60 "$bin/$program" >/dev/null); then
+    echo "make-pictures.sh: $program did not end normally; no picture made" >&2
+    exit 1
+  fi
   mv "$scratch/$program.png" "$out/docs/pictures/$program.png"
 done

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Measures the CPU idle windows cost under Xvfb, all over the same stretch of seconds so that
 # the machine's load falls on each alike: the platform probe (which polls for keys like the
-# clock loop), the Times module in a working directory of its own (Köln; its seconds display
-# runs), and, when x11-apps is installed, `xclock -update 1` as the desktop's analogue clock
-# with a seconds hand. CPU time is the nanoseconds on the CPU of all the process's threads
-# (/proc/PID/task/*/schedstat, first field), which the clock ticks of /proc/PID/stat are too
-# coarse for.
+# clock loop), each clock module that is built in a working directory of its own (Köln; the
+# seconds of the Times and the Stars module run), and, when x11-apps is installed,
+# `xclock -update 1` as the desktop's analogue clock with a seconds hand. CPU time is the
+# nanoseconds on the CPU of all the process's threads (/proc/PID/task/*/schedstat, first
+# field), which the clock ticks of /proc/PID/stat are too coarse for.
 # Usage: measure-idle-cpu.sh <build dir> [seconds, default 20]
 set -euo pipefail
 if [ "${1:-}" != "--inside" ]; then
@@ -25,13 +25,15 @@ names=()
 mkdir "$work/probe"
 (cd "$work/probe" && exec env ZIRU_VIDEO=sdl "$build/bin/platform_probe") &
 pids+=($!); names+=("idle window (probe)")
-if [ -x "$build/bin/zeiten" ]; then
-  mkdir "$work/zeiten"
-  printf 'Köln\r\n-7.0\r\n50.93\r\n1\r\n2\r\n' >"$work/zeiten/ziru.dat"
-  printf '\r\n0\r\n0\r\n0\r\n' >"$work/zeiten/ziru.bis"
-  (cd "$work/zeiten" && exec env ZIRU_VIDEO=sdl "$build/bin/zeiten") &
-  pids+=($!); names+=("Times window")
-fi
+for m in "zeiten Times" "sterne Stars" "menschen People" "wetter Weather"; do
+  read -r program name <<<"$m"
+  [ -x "$build/bin/$program" ] || continue
+  mkdir "$work/$program"
+  printf 'Köln\r\n-7.0\r\n50.93\r\n1\r\n2\r\n' >"$work/$program/ziru.dat"
+  printf '\r\n0\r\n0\r\n0\r\n' >"$work/$program/ziru.bis"
+  (cd "$work/$program" && exec env ZIRU_VIDEO=sdl "$build/bin/$program") &
+  pids+=($!); names+=("$name window")
+done
 if command -v xclock >/dev/null; then
   xclock -update 1 &
   pids+=($!); names+=("xclock -update 1")

@@ -58,7 +58,7 @@ std::string notReadAsTyped(const std::string& word) {
 
 std::string placeProblem(const std::string& name, const std::vector<std::string>& values, const std::string& record) {
     if (plat::charCount(name) > ziru::PLACE_NAME_CHARS)
-        return "Der Name ist länger als die 19 Zeichen, die die Ortsliste liest.";
+        return "Der Name darf höchstens 19 Zeichen lang sein; die Zahlen ab Spalte 24.";
     if (values.size() != 4) return "Bitte Länge, Breite, Zone im Januar und Zone im Juni eingeben.";
     const std::optional<ziru::PlaceEntry> back = ziru::parsePlaceLine(record);
     const std::array<std::optional<float>, 2> coordinates = {typedNumber<float>(values[0]),
@@ -74,7 +74,7 @@ std::string placeProblem(const std::string& name, const std::vector<std::string>
 
 std::string anniversaryProblem(const std::string& name, const std::vector<std::string>& values,
                                const std::string& record) {
-    if (name.find_first_of("0123456789") != std::string::npos) return "Der Name darf keine Ziffer enthalten.";
+    if (name.find_first_of("0123456789") != std::string::npos) return "Der Name darf keine Ziffer enthalten; Tag, Monat, Jahr ab Spalte 24.";
     if (values.size() != 3) return "Bitte Tag, Monat und Jahr eingeben.";
     const std::optional<ziru::AnniversaryEntry> back = ziru::parseAnniversaryLine(record);
     if (!back || trimmedRight(back->name) != name) return "Der Name würde so nicht gelesen.";

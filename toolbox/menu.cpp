@@ -79,10 +79,9 @@ void drawTop(plat::Console& con, const Presence& found) {
     pc.exit(0);
 }
 
-// A program of the working directory in place of this one; back here only when it did not start.
-void replaceBy(plat::Pc& pc, const char* program) {
-    pc.replaceProgram(program);
-    messageAndKey(pc.console(), std::string("Das Programm ") + program + " fehlt oder startet nicht.");
+// After pc.replaceProgram, which comes back only when the program did not start.
+void startFailed(plat::Console& con, const char* program) {
+    messageAndKey(con, std::string("Das Programm ") + program + " fehlt oder startet nicht.");
 }
 
 [[noreturn]] void startClock(plat::Pc& pc) {
@@ -93,7 +92,7 @@ void replaceBy(plat::Pc& pc, const char* program) {
     con.print("   der Kalender wird geladen");
     pc.replaceProgram(MODULE_PROGRAM);
     con.gotoXY(9, 18);
-    messageAndKey(con, std::string("Das Uhrmodul ") + MODULE_PROGRAM + " fehlt oder startet nicht.");
+    startFailed(con, MODULE_PROGRAM);
     farewell(pc);
 }
 
@@ -107,7 +106,8 @@ void replaceBy(plat::Pc& pc, const char* program) {
         case 'a': farewell(pc);
         case 'x': startClock(pc);
         case 'i':
-            replaceBy(pc, TOOLBOX_PROGRAM);
+            pc.replaceProgram(TOOLBOX_PROGRAM);
+            startFailed(con, TOOLBOX_PROGRAM);
             farewell(pc);
         default: break;
         }

@@ -69,6 +69,8 @@ struct ClockScreen {
     const char* prompt;
     const char* invalid;
     std::optional<std::string> (*normalised)(std::string_view);
+    // A date alone would set the clock to midnight: the time of day goes with it.
+    bool withTimeOfDay;
 };
 
 constexpr ClockScreen TIME_SCREEN = {
@@ -80,6 +82,7 @@ constexpr ClockScreen TIME_SCREEN = {
     "Neue Uhrzeit: ",
     "Ungültige Uhrzeit\n",
     normalisedTime,
+    false,
 };
 
 constexpr ClockScreen DATE_SCREEN = {
@@ -91,6 +94,7 @@ constexpr ClockScreen DATE_SCREEN = {
     "Neues Datum (TT.MM.JJJJ): ",
     "Ungültiges Datum\n",
     normalisedDate,
+    true,
 };
 
 void setClock(plat::Pc& pc, const ClockScreen& screen) {
@@ -118,7 +122,7 @@ void setClock(plat::Pc& pc, const ClockScreen& screen) {
     std::vector<std::string> argv = plat::splitWords(command);
     int status = -1;
     if (!argv.empty()) {
-        argv.push_back(*value);
+        argv.push_back(screen.withTimeOfDay ? *value + " " + timeText(pc.clock().now()) : *value);
         status = plat::runProgram(argv);
     }
     if (status < 0) {

@@ -1,5 +1,7 @@
 // Menu keys u and d: the PC's time and date, typed in the console and set by the system's own
-// facility (ZIRU_SET_CLOCK, default "timedatectl set-time"), started with an argument vector.
+// facility (ZIRU_SET_CLOCK, default "timedatectl set-time"), started with an argument vector
+// whose last word is "HH:MM:SS" for a time, "YYYY-MM-DD HH:MM:SS" (the time of day as it is)
+// for a date.
 #pragma once
 
 #include <optional>

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 32> REMOVAL_LIST = {
+constexpr const char* REMOVAL_LIST[] = {
     "ziru.exe",   "v.ex",       "v.ey",        "v.ez",        "v.ew",       "v.eb",       "v.es",
     "ziru.bis",   "ziru.jub",   "ziru.ort",    "ziru.inf",    "symb.ico",   "ZIR_U.PIF",  "ziru.dat",
     "ziru.htm",   "INFO.lnk",   "list.dat",    "list.txt",    "ziru_h.exe", "14tage.txt", "1jahr.txt",

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/time_angle.h"
+#include "support/dates.h"
 
 namespace ziru {
 namespace {
@@ -32,9 +33,7 @@ CalendarDate nextDay(CalendarDate d) {
     return d;
 }
 
-bool sameDate(const CalendarDate& a, const CalendarDate& b) {
-    return a.day == b.day && a.month == b.month && a.year == b.year;
-}
+using testsupport::sameDate;
 
 TEST(MjdFromDate, KnownInstants) {
     struct Case { int16_t d, m, y; double hour, mjd; };

@@ -140,4 +140,37 @@ TEST_F(InstalledWorkDir, RunningItAgainChangesNothingAndAnUpdateReplacesOnlyTheP
     EXPECT_EQ(dir_.read(std::string(ODD_NAME) + "/ziru.jub"), anniversaries);
 }
 
+// The tool box installs another module by two renames: the installed one back to its parked
+// name, the parked one to ziru.exe. An update then replaces that module in place as ziru.exe,
+// parks the others, and leaves the user's files as they are.
+TEST_F(InstalledWorkDir, AnUpdateKeepsTheInstalledStarsModuleAndTheUserFiles) {
+    const fs::path w = work();
+    const std::string zeiten = testsupport::readBytes(w / "ziru.exe");
+    ASSERT_TRUE(fs::exists(w / "v.ey"));
+    fs::rename(w / "ziru.exe", w / "v.ex");
+    fs::rename(w / "v.ey", w / "ziru.exe");
+    const std::map<std::string, std::string> userFiles = {
+        {"ziru.dat", "Testort\r\n-7.820000\r\n48.000000\r\n1\r\n2\r\n"},
+        {"ziru.ort", "Testort                       -7.82      48.00            1        2\r\n"},
+        {"ziru.jub", "Eigener Eintrag 1 2 2000\r\n"},
+        {"ziru.bis", "Urlaub\r\n26\r\n6\r\n2030\r\n"},
+        {"14Tage.txt", "eine Tabelle\r\n"}};
+    for (const auto& [name, bytes] : userFiles) dir_.write(std::string(ODD_NAME) + "/" + name, bytes);
+
+    // An update whose Stars program differs.
+    WorkDir update("setup-update");
+    fs::create_directories(update.file("bin"));
+    fs::copy_file(BUILD / "bin" / "zeiten", update.file("bin/zeiten"));
+    fs::copy_file(BUILD / "bin" / "platform_probe", update.file("bin/sterne"));
+    ASSERT_EQ(setUp(update.path(), w, data()), 0);
+    ASSERT_EQ(plat::runProgram({"strip", "--strip-all", "-o", update.file("stripped").string(),
+                                update.file("bin/sterne").string()}),
+              0);
+
+    EXPECT_FALSE(fs::exists(w / "v.ey"));
+    EXPECT_TRUE(testsupport::readBytes(w / "ziru.exe") == testsupport::readBytes(update.file("stripped")));
+    EXPECT_TRUE(testsupport::readBytes(w / "v.ex") == zeiten);
+    for (const auto& [name, bytes] : userFiles) EXPECT_EQ(testsupport::readBytes(w / name), bytes) << name;
+}
+
 }  // namespace

@@ -8,50 +8,20 @@
 #include <string>
 
 #include "dial/dial_support.h"
-#include "support/program_run.h"
+#include "support/module_snapshot.h"
 
 namespace {
 
 using namespace dialtest;
 using progtest::readPicture;
+using progtest::surfaceOf;
 using progtest::WorkDir;
-
-// The snapshot as a surface, so the dial tests' checks apply to it.
-plat::Surface surfaceOf(const progtest::Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y) {
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    }
-    return s;
-}
-
-std::string clockSetting(const plat::PcDateTime& t) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return buf;
-}
 
 // Runs the module with the place as home place at the PC instant with the keys and returns
 // its last screen; the picture is kept in the test output under the name.
 plat::Surface run(const ziru::Place& place, const plat::PcDateTime& at, const std::string& keys,
                   const std::string& name) {
-    WorkDir dir("dial");
-    dir.installZeiten();
-    dir.copyData("ziru.ort");
-    dir.homePlace(place.name, place.longitude, place.latitude, place.zoneJanuary, place.zoneJune);
-    const std::string snapshot = dir.file("screen.png").string();
-    const progtest::RunResult r =
-        progtest::runClock(dir, {{"ZIRU_CLOCK", clockSetting(at)}, {"ZIRU_KEYS", keys}, {"ZIRU_SNAPSHOT", snapshot}});
-    EXPECT_FALSE(r.timedOut) << name;
-    EXPECT_EQ(r.status, 0) << name;
-    const progtest::Picture pic = readPicture(snapshot);
-    EXPECT_TRUE(pic.ok) << name;
-    if (!pic.ok) return plat::Surface();
-    std::filesystem::create_directories(ZIRU_TEST_OUTPUT_DIR);
-    std::filesystem::copy_file(snapshot, std::string(ZIRU_TEST_OUTPUT_DIR) + "/program_" + name + ".png",
-                               std::filesystem::copy_options::overwrite_existing);
-    return surfaceOf(pic);
+    return progtest::runModule("zeiten", place, at, keys, "program_" + name);
 }
 
 bool hotkeyScreenShown(const plat::Surface& s) {

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/day_computation.h"
 #include "core/dialogs.h"
 #include "core/module_profile.h"
 #include "zeiten/times_profile.h"
 #include "headless.h"
+#include "support/dates.h"
 
 namespace {
 
@@ -26,16 +28,9 @@ using ziru::DayStepOutcome;
 using ziru::TIMES_PROFILE;
 
 // The date the day computation makes of what a dialog left: 0 repaired, then normalised.
-CalendarDate normalised(CalendarDate d) {
-    if (d.month == 0) d.month = 1;
-    if (d.day == 0) d.day = 1;
-    if (d.year == 0) d.year = -1;
-    return ziru::dateFromMjd(ziru::mjdFromDate(d, 0.0)).date;
-}
+CalendarDate normalised(CalendarDate d) { return ziru::stepDays(ziru::repairedDate(d), 0); }
 
-bool sameDate(const CalendarDate& a, const CalendarDate& b) {
-    return a.day == b.day && a.month == b.month && a.year == b.year;
-}
+using testsupport::sameDate;
 
 // ---------------------------------------------------------------- date
 

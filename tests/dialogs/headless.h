@@ -17,42 +17,22 @@
 #include "core/module_profile.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "support/pixels.h"
+#include "support/temp_dir.h"
 
 namespace dlgtest {
 
 namespace fs = std::filesystem;
 
 // A fresh directory, current while the object lives; removed afterwards.
-class WorkingDir {
+class WorkingDir : public testsupport::TempDir {
 public:
-    WorkingDir() : old_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "ziru-dialogs-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-        fs::current_path(path_);
-    }
-    ~WorkingDir() {
-        std::error_code ec;
-        fs::current_path(old_, ec);
-        fs::remove_all(path_, ec);
-    }
-    WorkingDir(const WorkingDir&) = delete;
-    WorkingDir& operator=(const WorkingDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path old_;
-    fs::path path_;
+    WorkingDir() : TempDir("dialogs", Current::Yes) {}
 };
 
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using testsupport::countColour;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 // A headless Pc in graphics mode that types keys (ZIRU_KEYS syntax); when they are used up,
 // the next wait for a key throws plat::ProgramExit.
@@ -144,14 +124,6 @@ inline bool showsText(const plat::Surface& s, const std::string& text, int x, in
         }
     }
     return ink > 0;
-}
-
-// How many pixels of colour c the area (inclusive) has.
-inline int countColour(const plat::Surface& s, int c, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y <= b; ++y)
-        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == c;
-    return n;
 }
 
 // A clock state as the frame leaves it for a day at a place in central Europe.

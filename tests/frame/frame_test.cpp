@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/frame.h"
+#include "support/frame_run.h"
 #include "zeiten/times_profile.h"
+#include "support/dates.h"
 
 namespace ziru {
 namespace {
 
-bool sameDate(const CalendarDate& a, const CalendarDate& b) {
-    return a.day == b.day && a.month == b.month && a.year == b.year;
-}
+using testsupport::sameDate;
 
 struct StepCase {
     CalendarDate from;
@@ -37,12 +37,10 @@ TEST(StepDays, FollowsTheDayNumberAcrossCalendarSwitchYearEndAndYearZero) {
     }
 }
 
+// The frame started at noon of 21 June 2000 at the place, then the date typed in.
 ClockState stateAt(CalendarDate date, const Place& place) {
-    ClockState st;
-    resetSwitches(st, TIMES_PROFILE);
-    setScreenGeometry(st, TIMES_PROFILE, 639, 479);
+    ClockState st = testsupport::startedState(TIMES_PROFILE, place, {2000, 6, 21, 12, 0, 0, 0});
     st.displayDate = date;
-    st.place = place;
     dayComputation(st, TIMES_PROFILE);
     return st;
 }

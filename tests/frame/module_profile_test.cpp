@@ -9,6 +9,7 @@
 #include "core/day_computation.h"
 #include "core/module_profile.h"
 #include "platform/surface.h"
+#include "sterne/stars_profile.h"
 #include "zeiten/times_profile.h"
 
 namespace ziru {
@@ -19,7 +20,7 @@ struct NamedProfile {
     const ModuleProfile* prof;
 };
 // Each clock module adds its profile here.
-const NamedProfile PROFILES[] = {{"Zeiten", &TIMES_PROFILE}};
+const NamedProfile PROFILES[] = {{"Zeiten", &TIMES_PROFILE}, {"Sterne", &STARS_PROFILE}};
 
 constexpr int CONSOLE_COLUMNS = 80, GRAPHICS_CONSOLE_ROWS = 30;
 

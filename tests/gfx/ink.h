@@ -7,6 +7,7 @@
 
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "support/pixels.h"
 
 namespace gfxtest {
 
@@ -32,13 +33,7 @@ inline Ink inkOf(const plat::Surface& s) {
     return ink;
 }
 
-inline int countColour(const plat::Surface& s, int colour, int l, int t, int r, int b) {
-    int n = 0;
-    for (int y = t; y <= b; ++y) {
-        for (int x = l; x <= r; ++x) n += s.pixel(x, y) == colour;
-    }
-    return n;
-}
+using testsupport::countColour;
 
 // Writes the surface under the build's test-output folder, so a person can look at it.
 inline void savePicture(const plat::Surface& s, const std::string& name) {

@@ -13,6 +13,7 @@
 #include "people/people_support.h"
 #include "platform/textfile.h"
 #include "support/console_picture.h"
+#include "support/module_snapshot.h"
 #include "support/program_run.h"
 
 namespace {
@@ -31,13 +32,6 @@ std::string clockSetting(const plat::PcDateTime& t) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return buf;
-}
-
-plat::Surface surfaceOf(const Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    return s;
 }
 
 // Menschen installed as ziru.exe with the place list and a home place, the timer switched off.
@@ -91,6 +85,17 @@ TEST(PeopleProgram, DrawsTheDialOfItsStateInBothModes) {
     }
 }
 
+// The lines stand on the console of the picture, each on a row of its own, in this order.
+void expectRowsInOrder(const Picture& pic, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(pic.ok);
+    int previous = 0;
+    for (const std::string& line : lines) {
+        const int row = consoleRowOf(pic, line);
+        EXPECT_GT(row, previous) << line;
+        previous = row;
+    }
+}
+
 // The year in the time box.
 bool yearShown(const plat::Surface& s, const char* year) { return textMatch(s, 116, 63, year, {5, L, B}, 0) > SHOWN; }
 
@@ -122,23 +127,14 @@ TEST(PeopleProgram, TheDateDialogSaysWhichTimeApplies) {
         SCOPED_TRACE(c.typed);
         PeopleRun run;
         run.start(std::string("t") + c.typed + "{Enter}", {2000, 6, 21, 14, 0, 0, 0});
-        const Picture pic = run.picture();
-        ASSERT_TRUE(pic.ok);
-        int previous = 0;
-        for (const std::string& line : c.lines) {
-            const int row = consoleRowOf(pic, line);
-            EXPECT_GT(row, previous) << line;
-            previous = row;
-        }
+        expectRowsInOrder(run.picture(), c.lines);
     }
 }
 
 TEST(PeopleProgram, ThePeriodWithWeeksAndApropos) {
     PeopleRun run;
     run.start("a1.1.2001{Enter}", {2000, 1, 1, 12, 0, 0, 0});
-    const Picture pic = run.picture();
-    ASSERT_TRUE(pic.ok);
-    const std::vector<std::string> lines = {
+    expectRowsInOrder(run.picture(), {
         "\t    Ausgangsdatum   :   01.01.2000",
         "\t    Tage            :   366",
         "\t    Wochen          :   52.29",
@@ -150,13 +146,7 @@ TEST(PeopleProgram, ThePeriodWithWeeksAndApropos) {
         " tausend Jahren galt. - Dazu ein paar interessante Zahlen:",
         " 70 Jahre sind 10 x 365,25 Wochen.",
         " Ein Jahr dauert 365,25 Tage.",
-    };
-    int previous = 0;
-    for (const std::string& line : lines) {
-        const int row = consoleRowOf(pic, line);
-        EXPECT_GT(row, previous) << line;
-        previous = row;
-    }
+    });
 }
 
 TEST(PeopleProgram, TheFourteenDayTableHasTheSignsOfSunAndMoon) {

@@ -7,12 +7,12 @@
 #include "platform/backend.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using plattest::TempDir;
+using testsupport::TempDir;
 
 struct Ended {
     int status;
@@ -139,7 +139,7 @@ TEST(PcHeadless, TheEndOfTheScriptEndsTheProgramWithItsSnapshot) {
     } catch (const plat::ProgramExit& e) {
         EXPECT_EQ(e.status, 0);
     }
-    EXPECT_EQ(plattest::readBytes(png).substr(1, 3), "PNG");
+    EXPECT_EQ(testsupport::readBytes(png).substr(1, 3), "PNG");
 }
 
 TEST(PcHeadless, ExitThrowsTheStatus) {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "platform/printer.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using plattest::readBytes;
-using plattest::TempDir;
+using testsupport::readBytes;
+using testsupport::TempDir;
 
 // A printer that records its standard input into a file, started without a shell.
 std::string recordingPrinter(const std::string& file) { return "dd status=none of='" + file + "'"; }

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace plattest {
+
+using testsupport::readBytes;
 
 inline const std::string PROBE = std::string(ZIRU_BIN_DIR) + "/platform_probe";
 

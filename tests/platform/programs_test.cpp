@@ -8,12 +8,12 @@
 
 #include "platform/programs.h"
 #include "platform/textfile.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-using plattest::TempDir;
-using plattest::writeBytes;
+using testsupport::TempDir;
+using testsupport::writeBytes;
 using Words = std::vector<std::string>;
 
 TEST(SplitWords, BlanksAndQuotes) {
@@ -52,9 +52,9 @@ TEST(RunProgram, ExitStatusOrMinusOneWhenItCannotStart) {
 TEST(RunProgram, ArgumentsReachTheProgramUntouched) {
     TempDir dir;
     const std::string out = dir.file("out");
-    const std::string tricky = "a b; $(touch " + dir.file("pwned") + ") 'q' \"d\" *";
+    const std::string tricky = "a b; $(touch " + dir.file("pwned").string() + ") 'q' \"d\" *";
     ASSERT_EQ(plat::runProgram({"sh", "-c", "printf '%s' \"$1\" > \"$2\"", "sh", tricky, out}), 0);
-    EXPECT_EQ(plattest::readBytes(out), tricky);
+    EXPECT_EQ(testsupport::readBytes(out), tricky);
     EXPECT_FALSE(plat::fileExists(dir.file("pwned")));
 }
 
@@ -81,9 +81,9 @@ TEST_F(InDirectory, FindFileLooksInTheCurrentDirectoryFirstThenAlongPath) {
     writeBytes("bin1/tool", "");
     writeBytes("bin2/tool", "");
     writeBytes("bin2/other", "");
-    setenv("PATH", (dir_.path() + "/bin1:" + dir_.path() + "/bin2").c_str(), 1);
-    EXPECT_EQ(plat::findFile("tool"), dir_.path() + "/bin1/tool");
-    EXPECT_EQ(plat::findFile("other"), dir_.path() + "/bin2/other");
+    setenv("PATH", (dir_.path().string() + "/bin1:" + dir_.path().string() + "/bin2").c_str(), 1);
+    EXPECT_EQ(plat::findFile("tool"), dir_.path().string() + "/bin1/tool");
+    EXPECT_EQ(plat::findFile("other"), dir_.path().string() + "/bin2/other");
     EXPECT_EQ(plat::findFile("missing"), "");
     EXPECT_EQ(plat::findFile(""), "");
 
@@ -105,8 +105,8 @@ TEST_F(InDirectory, RenameAndDelete) {
     writeBytes("v.ey", "sterne");
     ASSERT_TRUE(plat::renameFile("ziru.exe", "v.ex"));
     ASSERT_TRUE(plat::renameFile("v.ey", "ziru.exe"));
-    EXPECT_EQ(plattest::readBytes("ziru.exe"), "sterne");
-    EXPECT_EQ(plattest::readBytes("v.ex"), "zeiten");
+    EXPECT_EQ(testsupport::readBytes("ziru.exe"), "sterne");
+    EXPECT_EQ(testsupport::readBytes("v.ex"), "zeiten");
     EXPECT_FALSE(plat::renameFile("v.ey", "v.ez"));
     EXPECT_TRUE(plat::deleteFile("v.ex"));
     EXPECT_FALSE(plat::deleteFile("v.ex"));

@@ -12,6 +12,8 @@
 namespace {
 
 using namespace plattest;
+using testsupport::readBytes;
+using testsupport::TempDir;
 namespace fs = std::filesystem;
 
 long long msOf(const std::string& clockField) {

@@ -19,6 +19,8 @@
 namespace {
 
 using namespace plattest;
+using testsupport::readBytes;
+using testsupport::TempDir;
 
 class OffscreenPc : public ::testing::Test {
 protected:

@@ -14,14 +14,14 @@
 #include <set>
 
 #include "platform/textfile.h"
+#include "support/temp_dir.h"
 #include "support/time_bound.h"
-#include "temp_dir.h"
 
 namespace {
 
-using plattest::readBytes;
-using plattest::TempDir;
-using plattest::writeBytes;
+using testsupport::readBytes;
+using testsupport::TempDir;
+using testsupport::writeBytes;
 using Lines = std::vector<std::string>;
 
 Lines readLines(const TempDir& dir, const std::string& bytes) {

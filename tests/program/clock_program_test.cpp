@@ -63,11 +63,20 @@ TEST(ClockProgram, EndsByItselfAndLeavesASnapshotOfTheClockTime) {
 }
 
 TEST(ClockProgram, EscEndsWithStatusZero) {
+    // The keys after Esc would set a new timer: they are not read, and the dial (drawn while the
+    // script waits) is the last picture.
     WorkDir dir("esc");
     prepared(dir);
-    const auto r = runClock(dir, {{"ZIRU_KEYS", "{Esc}x"}});
+    const std::string timer = dir.read("ziru.bis");
+    const auto r = runClock(dir, {{"ZIRU_CLOCK", "2026-03-01 14:25:00"},
+                                  {"ZIRU_KEYS", "{Wait:0.2}{Esc}x1.1.2030{Enter}Ziel{Enter}"},
+                                  {"ZIRU_SNAPSHOT", dir.file("end.png").string()}});
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(dir.read("ziru.bis"), timer);
+    const Picture pic = readPicture(dir.file("end.png"));
+    ASSERT_TRUE(pic.ok);
+    EXPECT_GT(clockTextMatch(pic, "14", "25"), 0.97);
 }
 
 TEST(ClockProgram, MissingToolboxGivesAMessageAndTheDialComesBack) {
@@ -97,12 +106,36 @@ TEST(ClockProgram, ToolboxReplacesTheModuleAndGetsTheRemainingKeys) {
 }
 
 TEST(ClockProgram, KeysWithoutMeaningShowTheHotkeysAndComeBack) {
-    for (const char* keys : {"q ", "{F1} ", "Z{Enter}", "ä ", "h{Esc}"}) {
+    // Each key comes once the dial stands. The script ends at the hotkey screen's wait (its
+    // picture is the last) or after the key that brings the dial back (Esc through a restart).
+    auto snapshot = [](const std::string& keys) {
         WorkDir dir("keys");
         prepared(dir);
-        const auto r = runClock(dir, {{"ZIRU_KEYS", keys}});
-        ASSERT_FALSE(r.timedOut) << keys;
+        const auto r = runClock(dir, {{"ZIRU_CLOCK", "2026-03-01 14:25:00"},
+                                      {"ZIRU_KEYS", "{Wait:0.2}" + keys},
+                                      {"ZIRU_SNAPSHOT", dir.file("end.png").string()}});
+        EXPECT_FALSE(r.timedOut) << keys;
         EXPECT_EQ(r.status, 0) << keys;
+        return readPicture(dir.file("end.png"));
+    };
+    // Share of the hotkey panel's grey in a strip that the dial fills with its blue background.
+    auto panelShare = [](const Picture& pic) {
+        constexpr int L = 170, T = 100, R = 225, B = 420;
+        return static_cast<double>(pic.count(8, L, T, R, B)) / ((R - L + 1) * (B - T + 1));
+    };
+    const Picture hotkeys = snapshot("h");
+    ASSERT_TRUE(hotkeys.ok);
+    EXPECT_GT(panelShare(hotkeys), 0.8);
+    for (const char* key : {"q", "{F1}", "Z", "ä"}) {
+        const Picture shown = snapshot(key);
+        ASSERT_TRUE(shown.ok) << key;
+        EXPECT_EQ(shown.index, hotkeys.index) << key;
+    }
+    for (const char* keys : {"q ", "{F1} ", "Z{Enter}", "ä ", "h{Esc}"}) {
+        const Picture back = snapshot(keys);
+        ASSERT_TRUE(back.ok) << keys;
+        EXPECT_GT(clockTextMatch(back, "14", "25"), 0.97) << keys;
+        EXPECT_LT(panelShare(back), 0.05) << keys;
     }
 }
 

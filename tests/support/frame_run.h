@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/day_computation.h"
 #include "core/frame.h"
 #include "platform/pc.h"
-#include "support/temp_dir.h"
+#include "core/file_formats.h"
+#include "temp_dir.h"
 
 namespace testsupport {
 
@@ -75,5 +77,24 @@ private:
     std::unique_ptr<plat::Pc> pc_;
     std::unique_ptr<ziru::Frame> frame_;
 };
+
+// A dial that draws nothing.
+class BlankDial : public ziru::Dial {
+public:
+    void draw(const ziru::ClockState&, plat::Surface&) override {}
+};
+
+// The state as the frame leaves it at its first tick after the start and the keys, with the
+// place as the home place, the timer off and the PC clock at the instant (the tick takes exactly
+// that instant, not the clock that has run on since).
+inline ziru::ClockState startedState(const ziru::ModuleProfile& prof, const ziru::Place& place,
+                                     const plat::PcDateTime& at, const std::string& keys = "") {
+    BlankDial dial;
+    FrameRun run(prof, dial, keys, plat::formatClockSetting(at), ziru::settingsText(place));
+    run.runUntil(ziru::FrameStep::Tick);
+    ziru::ClockState st = run.state();
+    ziru::tick(st, prof, at);
+    return st;
+}
 
 }  // namespace testsupport

@@ -17,42 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace progtest {
 
 namespace fs = std::filesystem;
 
 // A fresh working directory under the system's temporary directory, removed afterwards.
-class WorkDir {
+class WorkDir : public testsupport::TempDir {
 public:
-    explicit WorkDir(const std::string& tag) {
-        std::string pattern = (fs::temp_directory_path() / ("ziru-" + tag + "-XXXXXX")).string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = buf.data();
-    }
-    ~WorkDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    WorkDir(const WorkDir&) = delete;
-    WorkDir& operator=(const WorkDir&) = delete;
-
-    const fs::path& path() const { return path_; }
-    fs::path file(const std::string& name) const { return path_ / name; }
-
-    // Writes bytes exactly as given (use "\r\n" for the stored line ends).
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(file(name), std::ios::binary);
-        out << bytes;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    bool exists(const std::string& name) const { return fs::exists(file(name)); }
+    explicit WorkDir(const std::string& tag) : TempDir(tag) {}
 
     // The Times module as the installed clock, ziru.exe.
     void installZeiten() const { installModule("zeiten"); }
@@ -74,9 +48,6 @@ public:
         write("ziru.dat", buf);
         write("ziru.bis", "\r\n0\r\n0\r\n0\r\n");
     }
-
-private:
-    fs::path path_;
 };
 
 struct RunResult {

@@ -13,6 +13,7 @@
 #include "core/tables.h"
 #include "tables/stored_form.h"
 #include "platform/textfile.h"
+#include "support/frame_run.h"
 #include "support/program_run.h"
 
 namespace ziru {
@@ -35,13 +36,9 @@ constexpr size_t MOONRISE_COLUMN = 59;
 // must compute them: the first from the start-up day computation, the next ones at 12:00 each.
 std::vector<ClockState> tableDays(const Home& home, CalendarDate date, int rows) {
     const ModuleProfile& prof = TIMES_PROFILE;
-    ClockState st;
-    resetSwitches(st, prof);
-    st.place = {home.name, static_cast<float>(home.longitude), static_cast<float>(home.latitude), home.zoneJanuary,
-                home.zoneJune};
-    st.displayDate = date;
-    st.clockTime = st.restartClockTime = 12.0f;
-    dayComputation(st, prof);
+    const Place place{home.name, static_cast<float>(home.longitude), static_cast<float>(home.latitude),
+                      home.zoneJanuary, home.zoneJune};
+    ClockState st = testsupport::startedState(prof, place, {date.year, date.month, date.day, 12, 0, 0, 0});
     std::vector<ClockState> days{st};
     for (int row = 2; row <= rows; ++row) {
         st.displayDate = stepDays(st.displayDate, 1);

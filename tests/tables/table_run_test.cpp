@@ -15,11 +15,13 @@
 #include "core/day_events.h"
 #include "core/module_profile.h"
 #include "zeiten/times_profile.h"
+#include "core/day_computation.h"
 #include "core/tables.h"
 #include "tables/stored_form.h"
 #include "core/time_angle.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "support/temp_dir.h"
 
 namespace ziru {
 namespace {
@@ -28,28 +30,26 @@ namespace fs = std::filesystem;
 
 const Place KOELN{"Köln", -7.0f, 50.93f, 1, 2};
 
-// Computes the displayed day at clock time 12:00 in the June zone (the test days are in summer).
+// The displayed day as a table row takes it: the day computation at 12:00.
 void computeDay(ClockState& st) {
-    const int16_t zone = st.place.zoneJune;
-    const float lmtShift = static_cast<float>(-zone - st.place.longitude / 15.0);
-    const EventSearchInput in{st.displayDate, zone, st.place.longitude, sinDeg(st.place.latitude),
-                              cosDeg(st.place.latitude), st.twilightDepth, 12.0f + lmtShift};
-    st.events = dailyEventSearch(in);
-    st.derived = deriveDayValues(st.events, st.displayDate, lmtShift);
-    st.sunRegion = 3;
-    st.moonRegion = 7;
+    st.clockTime = 12.0f;
+    dayComputation(st, TIMES_PROFILE);
 }
 
+// The first row takes the state as it stands, with regions no other row has.
 ClockState startState(CalendarDate date) {
     ClockState st;
+    resetSwitches(st, TIMES_PROFILE);
     st.place = KOELN;
     st.displayDate = date;
     computeDay(st);
+    st.sunRegion = 3;
+    st.moonRegion = 7;
     return st;
 }
 
 void nextDay(ClockState& st) {
-    st.displayDate = dateFromMjd(mjdFromDate(st.displayDate, 0.0) + 1.0).date;
+    st.displayDate = stepDays(st.displayDate, 1);
     computeDay(st);
 }
 
@@ -63,28 +63,15 @@ std::string expectedTable(ClockState st, const ModuleProfile& prof, int rows) {
     return text + tableFooter();
 }
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::readBytes;
 
 class TableRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ziru-tables-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        old_ = fs::current_path();
-        fs::current_path(dir_);
         unsetenv(VIEWER_SETTING);
         unsetenv(plat::PRINTER_SETTING);
     }
     void TearDown() override {
-        fs::current_path(old_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
         unsetenv(VIEWER_SETTING);
         unsetenv(plat::PRINTER_SETTING);
     }
@@ -98,7 +85,7 @@ protected:
 
     // A small program in the working directory that records what it is given.
     std::string script(const std::string& name, const std::string& body) {
-        const fs::path p = dir_ / name;
+        const fs::path p = dir_.file(name);
         std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
         chmod(p.c_str(), 0755);
         return p.string();
@@ -108,10 +95,7 @@ protected:
     std::optional<TableRun::End> runTable(ClockState st, const ModuleProfile& prof = TIMES_PROFILE) {
         std::unique_ptr<TableRun> run = TableRun::begin(st, *pc_, prof);
         if (!run) return std::nullopt;
-        for (int row = 1; row <= run->rows(); ++row) {
-            if (row > 1) nextDay(st);
-            run->writeRow(st);
-        }
+        run->writeRows(st);
         return run->finish(st, *pc_);
     }
 
@@ -137,7 +121,7 @@ protected:
     }
     bool shown(const std::string& text) const { return screenText().find(words(text)) != std::string::npos; }
 
-    fs::path dir_, old_;
+    testsupport::TempDir dir_{"tables", testsupport::TempDir::Current::Yes};
     std::unique_ptr<plat::Pc> pc_;
 };
 
@@ -195,7 +179,7 @@ TEST_F(TableRunTest, OtherKeysGiveNoTable) {
         EXPECT_EQ(runTable(startState({21, 6, 2000})), std::nullopt) << keys;
         EXPECT_TRUE(pc_->scriptExhausted()) << keys;   // an extended key is read whole
     }
-    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
 TEST_F(TableRunTest, FourteenDayFileHandedToTheViewer) {

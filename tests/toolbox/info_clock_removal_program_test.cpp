@@ -101,9 +101,10 @@ TEST_F(PcClockSetting, TimeAndDateGoToTheCommandInItsForm) {
     fs::remove(inst_.dir().file("set.txt"));
     EXPECT_EQ(set("u25:00{Enter}7:5:3{Enter}", recorder_), "set-time\n07:05:03\n") << "asked again";
     fs::remove(inst_.dir().file("set.txt"));
-    EXPECT_EQ(set("d24.12.2026{Enter}", recorder_), "set-time\n2026-12-24\n");
+    // The date with the time of day of the (set) PC clock, which started at 14:25:10.
+    EXPECT_EQ(set("d24.12.2026{Enter}", recorder_).substr(0, 26), "set-time\n2026-12-24 14:25:");
     fs::remove(inst_.dir().file("set.txt"));
-    EXPECT_EQ(set("d29.2.2027{Enter}1.3.99{Enter}", recorder_), "set-time\n1999-03-01\n");
+    EXPECT_EQ(set("d29.2.2027{Enter}1.3.99{Enter}", recorder_).substr(0, 26), "set-time\n1999-03-01 14:25:");
 }
 
 TEST_F(PcClockSetting, EnterAloneRunsNothingAndTheMenuComesBack) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "core/file_formats.h"
 #include "tests/toolbox/installation.h"
 #include "toolbox/list_sort.h"
 
@@ -52,6 +53,17 @@ std::vector<std::string> with(std::vector<std::string> v, size_t index, const st
     return v;
 }
 
+std::vector<std::string> linesOf(const std::string& crlfText) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < crlfText.size()) {
+        const size_t end = crlfText.find("\r\n", start);
+        lines.push_back(crlfText.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 class PlaceListEditor : public testing::Test {
 protected:
     Installation inst_;
@@ -69,6 +81,28 @@ TEST_F(PlaceListEditor, EscOnTheFirstRecordAndNWritesTheListInTheFixedLayout) {
     EXPECT_EQ(edit("{Esc}n"), crlf(PLACES_LAID));
     EXPECT_EQ(inst_.dir().read("list.dat"), crlf(PLACES));
     EXPECT_EQ(inst_.dir().read("list.txt"), crlf(PLACES));
+}
+
+TEST(ShippedPlaceList, EscAndNKeepsEveryPlaceAsTheClockReadsIt) {
+    Installation inst;
+    const auto before = ziru::readPlaceList(inst.dir().file("ziru.ort").string());
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->size(), 329u);
+    const auto r = inst.run("6{Esc}n");
+    ASSERT_FALSE(r.timedOut);
+    const auto after = ziru::readPlaceList(inst.dir().file("ziru.ort").string());
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), before->size());
+    for (size_t i = 0; i < before->size(); ++i) {
+        const ziru::PlaceEntry &a = (*before)[i], &b = (*after)[i];
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.longitude, a.longitude) << a.name;
+        EXPECT_EQ(b.latitude, a.latitude) << a.name;
+        EXPECT_EQ(b.zoneJanuary, a.zoneJanuary) << a.name;
+        EXPECT_EQ(b.zoneJune, a.zoneJune) << a.name;
+    }
+    for (const std::string& line : linesOf(inst.dir().read("ziru.ort")))
+        EXPECT_EQ(line.size(), 67u) << "the fixed columns: " << line;
 }
 
 TEST_F(PlaceListEditor, AKeepsTheListByteForByteAndListTxtHoldsTheEdits) {
@@ -147,7 +181,7 @@ TEST_F(PlaceListEditor, AWriteBackThatCannotBeWrittenKeepsTheOldList) {
         chmod(inst_.dir().path().c_str(), 0555);
     });
     const auto r = progtest::runHeadless(starter.file("start"), inst_.dir(),
-                                         {{"ZIRU_KEYS", "6{Esc}{Wait:2}n"},
+                                         {{"ZIRU_KEYS", "6{Esc}{Wait:3}n"},
                                           {"ZIRU_SNAPSHOT", starter.file("end.png").string()},
                                           {"ZIRU_CLOCK", CLOCK}});
     lock.join();
@@ -208,17 +242,6 @@ TEST(ListEditor, AMissingListSaysSoAndWritesNoWorkFiles) {
     ASSERT_FALSE(r.timedOut);
     EXPECT_TRUE(rowShows(inst.picture(), 2, " DIE QUELLDATEI FEHLT !", 9));
     EXPECT_FALSE(inst.dir().exists("list.dat"));
-}
-
-std::vector<std::string> linesOf(const std::string& crlfText) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < crlfText.size()) {
-        const size_t end = crlfText.find("\r\n", start);
-        lines.push_back(crlfText.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
 }
 
 bool cp437Less(const std::string& a, const std::string& b) {

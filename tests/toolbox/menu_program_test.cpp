@@ -153,6 +153,19 @@ TEST(ToolboxMenu, ExitMenuKeys) {
     EXPECT_TRUE(saysCiao(inst.picture()));
 }
 
+// Without ziru.exe, "x" says that the clock does not start, then the farewell screen.
+TEST(ToolboxMenu, AClockThatDoesNotStartIsReported) {
+    Installation inst;
+    fs::remove(inst.dir().file("ziru.exe"));
+    auto r = inst.run("x");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(cellsShow(inst.picture(), 1, 19, " Das Programm ziru.exe fehlt oder startet nicht.", 12));
+    r = inst.run("x{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(saysCiao(inst.picture()));
+}
+
 // Keys 2 and 3: the list file as the editor's last argument; then the tool box ends.
 TEST(ToolboxMenu, KeysTwoAndThreeStartTheEditorWithTheListFile) {
     Installation inst;

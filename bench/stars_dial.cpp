@@ -1,0 +1,39 @@
+// links: ziru_sterne_dial ziru_core
+// The Stars dial: one full redraw (the whole screen, once a minute) in each view and one seconds
+// display (the field beside the clock, once a second), for Köln on midsummer day in the evening.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_state.h"
+#include "platform/surface.h"
+#include "sterne/stars_dial.h"
+#include "sterne/stars_profile.h"
+
+namespace {
+
+ziru::ClockState koelnEvening(int16_t view) { return benchstate::koelnMidsummer(ziru::STARS_PROFILE, view, 22, 5); }
+
+void BM_DrawStarsDial(benchmark::State& state) {
+    ziru::StarsDial dial;
+    benchstate::drawEachIteration(state, dial, ziru::STARS_PROFILE, koelnEvening(static_cast<int16_t>(state.range(0))));
+}
+BENCHMARK(BM_DrawStarsDial)->Arg(1)->Arg(0)->ArgName("view")->Unit(benchmark::kMicrosecond);
+
+void BM_StarsSeconds(benchmark::State& state) {
+    ziru::ClockState st = koelnEvening(1);
+    ziru::StarsDial dial;
+    dial.useProfile(ziru::STARS_PROFILE);
+    plat::Surface s;
+    dial.draw(st, s);
+    int16_t second = 0;
+    for (auto _ : state) {
+        const int16_t next = static_cast<int16_t>((second + 1) % 60);
+        dial.secondsFigure(st, s, next);
+        st.shownSecond = next;
+        second = next;
+        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(s.takeDirty());
+    }
+}
+BENCHMARK(BM_StarsSeconds)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

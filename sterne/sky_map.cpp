@@ -1,0 +1,90 @@
+// The sky map: base angle, projection of a catalogue entry and its labels in the two views.
+#include "sterne/sky_map.h"
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr double DEG_PER_HOUR = 15.0;
+constexpr double BASE_ANGLE = 707.0;
+// The day's share of the turn uses 366 days on purpose: the map is drawn that way.
+constexpr double DAYS_PER_TURN = 366.0;
+constexpr int32_t DEG_PER_TURN = 360;
+constexpr float MINUTES_PER_UNIT = 60.0f;
+
+constexpr int SKY_BLUE = 1, SHADOW = 0;
+constexpr int NAME_COLOUR = 7, NAME_SIZE = 4, NAME_DY = 12;
+constexpr int ZODIAC_SIZE = 5;
+
+// The marker drawn twice: black at the shadow's offset from the anchor, then in its colour.
+struct MarkerOffsets {
+    int shadowDx, shadowDy, dx, dy;
+};
+// Star view: the shadow one pixel left of and above the marker; zodiac view: left and below.
+constexpr MarkerOffsets STAR_MARKER{1, -4, 2, -3};
+constexpr MarkerOffsets ZODIAC_MARKER{1, -2, 2, -3};
+
+void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, MarkerOffsets o) {
+    useStrokedFont(s, size, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    textInColour(s, at.x + o.shadowDx, at.y + o.shadowDy, e.marker, SHADOW);
+    textInColour(s, at.x + o.dx, at.y + o.dy, e.marker, e.colour);
+}
+
+}  // namespace
+
+double skyBaseAngle(int16_t dayOfYear, float localMeanTime) {
+    const int32_t dayDegrees = static_cast<int32_t>(dayOfYear) * DEG_PER_TURN;
+    return BASE_ANGLE - (dayDegrees / DAYS_PER_TURN + DEG_PER_HOUR * localMeanTime);
+}
+
+SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
+    return {dialCentre(st),
+            st.sinPhi,
+            st.cosPhi,
+            st.precessionOffset,
+            siderealTime,
+            skyBaseAngle(st.dayOfYear, st.localMeanTime),
+            gauge};
+}
+
+SkyPlacement placeSkyEntry(const SkyEntry& e, const SkyView& v) {
+    SkyPlacement p{};
+    const float raHours = e.raHours + e.raMinutes / MINUTES_PER_UNIT;
+    p.rightAscension = DEG_PER_HOUR * (raHours + v.precessionOffset);
+    p.declination = e.decDegrees + e.decMinutes / MINUTES_PER_UNIT;
+    const double hourAngle = DEG_PER_HOUR * v.siderealTime - p.rightAscension;
+    p.altitude = altitudeFromHourAngle(hourAngle, p.declination, v.sinPhi, v.cosPhi, v.gauge);
+    p.theta = static_cast<int>(v.baseAngle + p.rightAscension);
+    p.anchor = pointOnDial(v.centre, p.theta, static_cast<int>(p.altitude.gauge));
+    return p;
+}
+
+void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, int16_t zodiacMode) {
+    s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    const SkyPlacement p = placeSkyEntry(e, v);
+    s.setColour(SKY_BLUE);
+    s.arc(v.centre.x, v.centre.y, p.theta, p.theta + 1, static_cast<int>(p.altitude.gauge));
+    if (p.altitude.altitude < 0) return;
+    if (zodiacMode == STARS_STAR_VIEW) {
+        drawMarker(s, e, p.anchor, e.size, STAR_MARKER);
+        useStrokedFont(s, NAME_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+        textInColour(s, p.anchor.x, p.anchor.y + NAME_DY, e.name, NAME_COLOUR);
+    } else {
+        drawMarker(s, e, p.anchor, ZODIAC_SIZE, ZODIAC_MARKER);
+    }
+}
+
+void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
+    const SkyView v = skyViewOf(st, siderealTime, gauge);
+    if (st.zodiacMode == STARS_ZODIAC_VIEW) {
+        for (const SkyEntry& e : ZODIAC_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
+    } else {
+        for (const SkyEntry& e : STAR_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
+    }
+}
+
+}  // namespace ziru

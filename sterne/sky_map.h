@@ -1,0 +1,61 @@
+// The sky map of the Stars dial: the catalogue projected around the Earth disc, the radius
+// growing with the altitude, the direction turning with the sidereal day (noon at the top).
+#pragma once
+
+#include <cstdint>
+
+#include "core/altitude.h"
+#include "core/clock_state.h"
+#include "core/dial_kit.h"
+#include "core/module_profile.h"
+#include "sterne/sky_catalogue.h"
+
+namespace plat {
+class Surface;
+}
+
+namespace ziru {
+
+constexpr int16_t STARS_ZODIAC_VIEW = 0;
+constexpr int16_t STARS_STAR_VIEW = 1;
+
+// Dial angle of right ascension 0 in degrees: 707 - (dayOfYear 360/366 + 15 localMeanTime),
+// dayOfYear 0 on 1 January, localMeanTime in hours; not reduced to [0, 360).
+double skyBaseAngle(int16_t dayOfYear, float localMeanTime);
+
+// What the projection needs at one instant.
+struct SkyView {
+    DialPoint centre;           // the dial centre, truncated
+    double sinPhi, cosPhi;      // of the place latitude
+    double precessionOffset;    // hours, added to every right ascension
+    double siderealTime;        // hours, local mean sidereal time of the instant
+    double baseAngle;           // degrees, skyBaseAngle of the instant
+    GaugeFormula gauge;         // the dial radius of an altitude
+};
+
+// The view of the displayed instant (displayDate at localMeanTime) with its local sidereal time
+// in hours.
+SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge);
+
+// Where an entry stands: its altitude and dial radius, and the start point of the one-degree
+// arc at its dial angle, the anchor of its labels.
+struct SkyPlacement {
+    AltitudeResult altitude;    // altitude index (truncate(h + 0.5)) and radius in pixels
+    double rightAscension;      // degrees, with the precession offset
+    double declination;         // degrees
+    int theta;                  // dial angle in degrees, truncated toward zero, any integer
+    DialPoint anchor;
+};
+
+SkyPlacement placeSkyEntry(const SkyEntry& entry, const SkyView& view);
+
+// Projects one entry (drawing its arc in the sky's blue) and, when it is at altitude index 0
+// or more, labels it as the view asks: the star view with the marker at its size and the
+// name below, the zodiac view with the marker at size 5.
+void drawSkyEntry(plat::Surface& s, const SkyEntry& entry, const SkyView& view, int16_t zodiacMode);
+
+// The sky of the displayed instant: the zodiac entries (zodiacMode 0) or the star entries (1),
+// in table order.
+void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge);
+
+}  // namespace ziru

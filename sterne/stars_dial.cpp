@@ -1,0 +1,50 @@
+// The Stars dial in drawing order: positions, sky and notes, discs, sky map, Earth disc, moon
+// bar, event times, frame and bottom line.
+#include "sterne/stars_dial.h"
+
+#include "platform/surface.h"
+#include "sterne/earth_disc.h"
+#include "sterne/event_times.h"
+#include "sterne/sky_map.h"
+#include "sterne/stars_panels.h"
+
+namespace ziru {
+
+namespace {
+
+constexpr int SUN_FILL = 14, MOON_FILL = 11;
+constexpr int HIGH_OUTLINE = 15, LOW_SUN_OUTLINE = 12, LOW_MOON_OUTLINE = 9;
+// Altitude indices above which the outline turns white: the Sun from 4 degrees, the Moon from 1.
+constexpr int16_t SUN_HIGH_ABOVE = 3, MOON_HIGH_ABOVE = 0;
+
+// Both discs are drawn below the horizon too: the Earth disc covers them there.
+void drawBodies(plat::Surface& s, const SkyBodies& b, int16_t zodiacMode) {
+    const int radius = zodiacMode == STARS_ZODIAC_VIEW ? ZODIAC_VIEW_DISC : STAR_VIEW_DISC;
+    disc(s, b.sunPoint, radius, SUN_FILL,
+         b.now.sunAltitude.altitude > SUN_HIGH_ABOVE ? HIGH_OUTLINE : LOW_SUN_OUTLINE);
+    disc(s, b.moonPoint, radius, MOON_FILL,
+         b.now.moonAltitude.altitude > MOON_HIGH_ABOVE ? HIGH_OUTLINE : LOW_MOON_OUTLINE);
+}
+
+}  // namespace
+
+SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof) {
+    const SkyBodies b = skyBodiesOf(st, prof);
+    const int16_t yearAnimal =
+        chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof.dial.chineseOffset).animal;
+
+    drawPolarNotes(s, st.events.sunFlag, st.events.twilightFlag, st.events.moonFlag);
+    drawBodies(s, b, st.zodiacMode);
+    drawSkyMap(s, st, b.now.siderealTime, prof.dial.gauge);
+    drawEarthDisc(s, st);
+    drawMoonBar(s, st, b.moonElongation);
+    drawEventTimes(s, st, b.now.sunAltitude.altitude);
+    drawFrameAndBottomLine(s, st, yearAnimal, b.now.sunRegion, b.now.moonRegion);
+    return b;
+}
+
+void StarsDial::draw(const ClockState& st, plat::Surface& s) { bodies_ = drawStarsDial(s, st, profile()); }
+
+void StarsDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) { drawSeconds(s, st, second); }
+
+}  // namespace ziru

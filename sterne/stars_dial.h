@@ -1,0 +1,38 @@
+// The Stars dial: a sky clock on a blue sky. The Sun and the Moon at their places, the sky map
+// turning around the Earth disc with the clock and the date, the moon-phase bar, the day's
+// event times, the frame with the bottom line, and the seconds between the minute redraws.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dial.h"
+#include "core/module_profile.h"
+#include "sterne/sky_bodies.h"
+#include "sterne/stars_profile.h"
+
+namespace plat {
+class Surface;
+}
+
+namespace ziru {
+
+// Disc radius of the Sun and the Moon: large in the zodiac view, small among the stars.
+constexpr int ZODIAC_VIEW_DISC = 14, STAR_VIEW_DISC = 8;
+
+// The whole screen in drawing order; returns the Sun and the Moon as drawn.
+SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof);
+
+class StarsDial : public Dial {
+public:
+    void draw(const ClockState& st, plat::Surface& s) override;
+    // The seconds display, on every pass through the key check.
+    void secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) override;
+
+    // The Sun and the Moon of the last drawing.
+    const SkyBodies& bodies() const { return bodies_; }
+
+private:
+    SkyBodies bodies_{};
+};
+
+}  // namespace ziru

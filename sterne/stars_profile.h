@@ -1,0 +1,11 @@
+// The Stars module's profile: its frame rules, dialog and table texts, timer style and dial data.
+#pragma once
+
+#include "core/module_profile.h"
+
+namespace ziru {
+
+extern const ZodiacBoundaries STARS_ZODIAC;
+extern const ModuleProfile STARS_PROFILE;
+
+}  // namespace ziru

@@ -1,0 +1,313 @@
+// The Stars dial drawn from real states: the two views of one instant, the compass by
+// hemisphere, the all-day notes, noon and midnight, the Sun as the hour hand, the outlines by
+// altitude, the clock and the seconds with their leading zeros, the moon bar, the year.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/sun_moon.h"
+#include "platform/surface.h"
+#include "stars/stars_support.h"
+#include "sterne/earth_disc.h"
+#include "sterne/event_times.h"
+#include "sterne/sky_map.h"
+
+namespace {
+
+using namespace startest;
+using ziru::SkyBodies;
+
+constexpr int BOTTOM_Y = 470, TITLE_X = 430, TITLE_Y = 467;
+constexpr int CLOCK_X = static_cast<int>(X0), CLOCK_Y = static_cast<int>(Y0);
+
+// How far the disc of the colours reaches from its centre in each of the four directions.
+struct Reach {
+    int right, left, up, down;
+};
+Reach discReach(const plat::Surface& s, ziru::DialPoint c, int fill, int outline) {
+    auto run = [&](int dx, int dy) {
+        int n = 0;
+        while (n < 40) {
+            const int p = s.pixel(c.x + (n + 1) * dx, c.y + (n + 1) * dy);
+            if (p != fill && p != outline) break;
+            ++n;
+        }
+        return n;
+    };
+    return {run(1, 0), run(-1, 0), run(0, -1), run(0, 1)};
+}
+
+TEST(StarsDial, CentreBelowTheMiddleOfTheScreen) {
+    ClockState st;
+    ziru::setScreenGeometry(st, STARS_PROFILE, 639, 479);
+    EXPECT_FLOAT_EQ(st.dialCentreX, 319.5f);
+    EXPECT_FLOAT_EQ(st.dialCentreY, 311.35f);
+    EXPECT_EQ(static_cast<int>(st.dialCentreX), CX);
+    EXPECT_EQ(static_cast<int>(st.dialCentreY), CY);
+}
+
+TEST(StarsDial, StarAndZodiacViewOfTheSameInstant) {
+    const PcDateTime at{2000, 6, 21, 14, 0, 30, 0};
+    const DrawnStars stars(starsAt(KOELN, at, ziru::STARS_STAR_VIEW));
+    const DrawnStars zodiac(starsAt(KOELN, at, ziru::STARS_ZODIAC_VIEW));
+    savePicture(stars.s, "stars_view_koeln_1400");
+    savePicture(zodiac.s, "stars_zodiac_view_koeln_1400");
+
+    // The Sun high in the south-west: the same place, radius 8 among the stars, 14 in the zodiac view.
+    EXPECT_EQ(stars.bodies.sunPoint.x, zodiac.bodies.sunPoint.x);
+    EXPECT_EQ(stars.bodies.sunPoint.y, zodiac.bodies.sunPoint.y);
+    const Reach small = discReach(stars.s, stars.bodies.sunPoint, 14, 15);
+    const Reach large = discReach(zodiac.s, zodiac.bodies.sunPoint, 14, 15);
+    for (const int r : {small.right, small.left, small.up, small.down}) EXPECT_EQ(r, 8);
+    for (const int r : {large.right, large.left, large.up, large.down}) EXPECT_EQ(r, 14);
+
+    EXPECT_GT(textMatch(stars.s, TITLE_X, TITLE_Y, "STERNE    [s] -> Sternzeichen", LABEL6, 7), SHOWN);
+    EXPECT_GT(textMatch(zodiac.s, TITLE_X, TITLE_Y, "STERNZEICHEN   [s] -> Sterne", LABEL6, 7), SHOWN);
+    EXPECT_LT(textMatch(zodiac.s, TITLE_X, TITLE_Y, "STERNE    [s] -> Sternzeichen", LABEL6, 7), NOT_SHOWN);
+
+    // The constellations of the bottom line do not change with the view.
+    EXPECT_EQ(stars.bodies.now.sunRegion, zodiac.bodies.now.sunRegion);
+    EXPECT_EQ(stars.bodies.now.moonRegion, zodiac.bodies.now.moonRegion);
+    EXPECT_STREQ(ziru::ZODIAC_NAMES[stars.bodies.now.sunRegion], "Zwillinge");
+    for (const DrawnStars* d : {&stars, &zodiac}) {
+        EXPECT_GT(textMatch(d->s, 110, BOTTOM_Y, ziru::ZODIAC_NAMES[d->bodies.now.sunRegion], BOTTOM, 14), SHOWN);
+        EXPECT_GT(textMatch(d->s, 180, BOTTOM_Y, ziru::ZODIAC_NAMES[d->bodies.now.moonRegion], BOTTOM, 11), SHOWN);
+    }
+}
+
+TEST(StarsDial, CompassLettersByHemisphere) {
+    struct Case {
+        Place place;
+        const char* top;
+        const char* bottom;
+    };
+    for (const Case& c : {Case{KOELN, "S", "N"}, Case{SYDNEY, "N", "S"}}) {
+        const DrawnStars d(starsAt(c.place, {2000, 6, 21, 14, 0, 30, 0}));
+        savePicture(d.s, std::string("stars_compass_") + (c.top[0] == 'S' ? "north" : "south"));
+        EXPECT_GT(textMatch(d.s, 320, 201, c.top, LABEL6, 15), SHOWN) << c.place.name;
+        EXPECT_GT(textMatch(d.s, 320, 417, c.bottom, LABEL6, 15), SHOWN) << c.place.name;
+        EXPECT_GT(textMatch(d.s, 209, 309, "O", LABEL6, 15), SHOWN) << c.place.name;
+        EXPECT_GT(textMatch(d.s, 429, 309, "W", LABEL6, 15), SHOWN) << c.place.name;
+    }
+}
+
+TEST(StarsDial, AllDayNotes) {
+    struct Case {
+        int16_t sun, twilight, moon;
+        const char* line60;
+        const char* line75;
+        const char* line90;
+    };
+    const int16_t F = ziru::EVENTS_FOUND;
+    const Case cases[] = {
+        {1, 0, F, "immer Sonne", "immer hell", ""},
+        {1, 1, F, "immer Sonne", "", ""},
+        {0, 1, F, "keine Sonne", "Dämmerlicht", ""},
+        {0, 0, F, "keine Sonne", "dauernd dunkel", ""},
+        {F, F, 0, "", "", "kein Mond"},
+        {F, 1, 1, "", "", "Mond immer"},
+        {F, F, F, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        plat::Surface s;
+        ziru::drawPolarNotes(s, c.sun, c.twilight, c.moon);
+        int ink = 0;
+        for (const auto& [text, y] : {std::pair{c.line60, 60}, {c.line75, 75}, {c.line90, 90}}) {
+            if (text[0] == '\0') continue;
+            EXPECT_GT(textMatch(s, 10, y, text, NOTE, 0), SHOWN) << text;
+            plat::Surface alone;
+            alone.setColour(15);
+            alone.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, 5);
+            alone.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
+            alone.text(10, y, text);
+            ink += countColour(alone, 15, 0, 0, s.maxX(), s.maxY());
+        }
+        // Nothing but the notes on the blue sky.
+        EXPECT_EQ(countColour(s, 0, 0, 0, s.maxX(), s.maxY()), ink) << c.sun << c.twilight << c.moon;
+        EXPECT_EQ(countColour(s, 1, 0, 0, s.maxX(), s.maxY()), 640 * 480 - ink);
+    }
+}
+
+TEST(StarsDial, NoonSlotShowsMidnightWhileTheSunIsDown) {
+    const DrawnStars day(starsAt(KOELN, {2000, 6, 21, 14, 0, 30, 0}));
+    const DrawnStars night(starsAt(KOELN, {2000, 6, 21, 23, 40, 30, 0}));
+    savePicture(night.s, "stars_midnight_koeln_2340");
+    const ziru::HourMinute noon = day.st.derived.noon;
+    ASSERT_EQ(noon.hour, 13);
+    EXPECT_GE(day.bodies.now.sunAltitude.altitude, 0);
+    EXPECT_LT(night.bodies.now.sunAltitude.altitude, 0);
+    // The slot's label and its time right of x = cx + 6, one row above the clock band.
+    const int x = 325, y = 294;
+    EXPECT_GT(textMatch(day.s, x - 6, y - 12, "Mittag", EVENT_LABEL, 7), SHOWN);
+    EXPECT_GT(textMatch(day.s, x - 7, y + 1, "13", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(night.s, x - 6, y - 12, "Mitternacht", EVENT_LABEL, 7), SHOWN);
+    EXPECT_GT(textMatch(night.s, x - 7, y + 1, "1", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(night.s, x - 15, y + 1, "0", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(night.s, x + 15, y + 1, std::to_string(noon.minute), EVENT_TIME, 7), SHOWN);
+}
+
+TEST(StarsDial, MidnightIsNoonPlusTwelveHours) {
+    const struct {
+        ziru::HourMinute noon, midnight;
+    } cases[] = {{{13, 34}, {1, 34}}, {{11, 50}, {23, 50}}, {{12, 0}, {0, 0}}, {{0, 5}, {12, 5}}, {{23, 59}, {11, 59}}};
+    for (const auto& c : cases) {
+        const ziru::HourMinute m = ziru::midnightOf(c.noon);
+        EXPECT_EQ(m.hour, c.midnight.hour);
+        EXPECT_EQ(m.minute, c.midnight.minute);
+    }
+}
+
+TEST(StarsDial, TheSunIsTheHourHand) {
+    // At 12:00 local mean time straight above the centre, at 18:00 straight to its right.
+    const DrawnStars noon(starsAt(GREENWICH, {2000, 3, 20, 12, 0, 0, 0}));
+    const DrawnStars evening(starsAt(GREENWICH, {2000, 6, 21, 18, 0, 0, 0}));
+    savePicture(noon.s, "stars_sun_at_noon");
+    savePicture(evening.s, "stars_sun_at_1800");
+    EXPECT_EQ(noon.bodies.sunPoint.x, CX);
+    EXPECT_LT(noon.bodies.sunPoint.y, CY - ziru::EARTH_RADIUS);
+    EXPECT_EQ(evening.bodies.sunPoint.y, CY);
+    EXPECT_GT(evening.bodies.sunPoint.x, CX + ziru::EARTH_RADIUS);
+    for (const DrawnStars* d : {&noon, &evening}) {
+        const Reach r = discReach(d->s, d->bodies.sunPoint, 14, 15);
+        EXPECT_GE(std::min({r.right, r.left, r.up, r.down}), 7);
+    }
+}
+
+// The outline pixel of a disc of radius 14 farthest from the dial centre.
+int outerOutline(const plat::Surface& s, ziru::DialPoint disc) {
+    const double dx = disc.x - CX, dy = disc.y - CY, len = std::hypot(dx, dy);
+    return s.pixel(static_cast<int>(std::lround(disc.x + 14 * dx / len)),
+                   static_cast<int>(std::lround(disc.y + 14 * dy / len)));
+}
+
+TEST(StarsDial, OutlineWhiteFromAltitudeIndexFourForTheSunAndOneForTheMoon) {
+    struct Case {
+        bool sun;
+        int16_t index;
+        int outline;
+        int fromHour;
+    };
+    // On 21 June 2000 at Köln the Sun rises at 5:18 and the Moon at 0:20.
+    const Case cases[] = {{true, 3, 12, 5}, {true, 4, 15, 5}, {false, 0, 9, 0}, {false, 1, 15, 0}};
+    for (const Case& c : cases) {
+        ClockState st;
+        const PcDateTime at = firstMinuteWithBodies(
+            KOELN, {2000, 6, 21, 0, 0, 0, 0}, c.fromHour, c.fromHour + 3,
+            [&](const SkyBodies& b) { return (c.sun ? b.now.sunAltitude : b.now.moonAltitude).altitude == c.index; }, &st);
+        const SkyBodies found = ziru::skyBodiesOf(st, STARS_PROFILE);
+        ASSERT_EQ((c.sun ? found.now.sunAltitude : found.now.moonAltitude).altitude, c.index);
+        st.zodiacMode = ziru::STARS_ZODIAC_VIEW;
+        const DrawnStars d(st);
+        savePicture(d.s, std::string("stars_outline_") + (c.sun ? "sun_" : "moon_") + std::to_string(c.index));
+        const ziru::DialPoint p = c.sun ? d.bodies.sunPoint : d.bodies.moonPoint;
+        EXPECT_EQ(outerOutline(d.s, p), c.outline) << (c.sun ? "Sun " : "Moon ") << c.index << " at "
+                                                   << at.hour << ":" << at.minute;
+    }
+}
+
+TEST(StarsDial, ClockWithSeparateLeadingZeros) {
+    const DrawnStars d(starsAt(KOELN, {2000, 6, 21, 9, 5, 30, 0}));
+    savePicture(d.s, "stars_clock_0905");
+    EXPECT_GT(textMatch(d.s, CLOCK_X - 3, CLOCK_Y, "9", CLOCK, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, CLOCK_X - 15, CLOCK_Y, "0", CLOCK, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, CLOCK_X + 9, CLOCK_Y - 1, ":", CLOCK, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, CLOCK_X + 19, CLOCK_Y, "0", CLOCK, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, CLOCK_X + 31, CLOCK_Y, "5", CLOCK, 14), SHOWN);
+    // Four digit glyphs, each as wide as the next: the black shadows sit one pixel up and left.
+    EXPECT_GT(countColour(d.s, 0, CLOCK_X - 30, CLOCK_Y - 12, CLOCK_X + 32, CLOCK_Y + 10), 40);
+    // Date and weekday above the band.
+    EXPECT_GT(textMatch(d.s, 321, 224, "2000", {5, C, C}, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 321, 260, "Mittwoch", LABEL6, 14), SHOWN);
+    EXPECT_GT(textMatch(d.s, 321, 248, "Juni", {4, C, C}, 7), SHOWN);
+    EXPECT_GT(textMatch(d.s, 99, 12, "Köln", LABEL6, 13), SHOWN);
+}
+
+TEST(StarsDial, SecondsOnlyWhenTheSecondChanged) {
+    ClockState st = starsAt(KOELN, {2000, 6, 21, 14, 0, 30, 0});
+    plat::Surface s;
+    ziru::drawStarsDial(s, st, STARS_PROFILE);
+    const plat::Surface before = s;
+    st.shownSecond = 7;
+    ziru::drawSeconds(s, st, 7);
+    EXPECT_EQ(countColour(s, 0, 0, 0, s.maxX(), s.maxY()), countColour(before, 0, 0, 0, s.maxX(), s.maxY()));
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) ASSERT_EQ(s.pixel(x, y), before.pixel(x, y));
+
+    struct Case {
+        int16_t second;
+        int16_t anniversary;
+        int hint;
+    };
+    for (const Case& c : {Case{7, 0, 7}, Case{42, 1, 13}}) {
+        st.anniversaryToday = c.anniversary;
+        st.shownSecond = 0;
+        plat::Surface t = before;
+        ziru::drawSeconds(t, st, c.second);
+        const int x = CLOCK_X + 53, y = CLOCK_Y + 1;
+        if (c.second < 10) {
+            EXPECT_GT(textMatch(t, x, y, std::to_string(c.second), SECONDS, 14), SHOWN);
+            EXPECT_GT(textMatch(t, CLOCK_X + 45, y, "0", SECONDS, 14), SHOWN);
+        } else {
+            EXPECT_GT(textMatch(t, x, y, std::to_string(c.second), SECONDS, 14), SHOWN);
+        }
+        // The field is black around the figure.
+        EXPECT_GT(countColour(t, 0, CLOCK_X + 34, CLOCK_Y - 9, CLOCK_X + 53, CLOCK_Y + 14), 300);
+        EXPECT_GT(textMatch(t, 609, 467, "[m]", LABEL6, c.hint), SHOWN);
+    }
+}
+
+TEST(StarsDial, EventTimeWithLeadingZerosAndItsLabel) {
+    ClockState st = starsAt(KOELN, {2000, 6, 21, 14, 0, 30, 0});
+    for (const int16_t flag : {int16_t{0}, int16_t{1}}) {
+        plat::Surface s;
+        ziru::drawEventTime(s, st, flag, "Sonne", {5, 7}, 279.5f, 335.35f, 7, ziru::EventLabel::Centred);
+        EXPECT_EQ(countColour(s, 0, 0, 0, s.maxX(), s.maxY()), 640 * 480) << flag;
+    }
+    plat::Surface s;
+    ziru::drawEventTime(s, st, ziru::EVENTS_FOUND, "Sonne", {5, 7}, 279.5f, 335.35f, 7, ziru::EventLabel::Centred);
+    EXPECT_GT(textMatch(s, 272, 336, "5", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(s, 264, 336, "0", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(s, 294, 336, "7", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(s, 287, 336, "0", EVENT_TIME, 7), SHOWN);
+    EXPECT_GT(textMatch(s, CX, 335, "Sonne", EVENT_LABEL, 7), SHOWN);
+    plat::Surface above;
+    ziru::drawEventTime(above, st, ziru::EVENTS_FOUND, "hell", {4, 26}, 259.5f, 294.35f, 7, ziru::EventLabel::Above);
+    EXPECT_GT(textMatch(above, 253, 282, "hell", EVENT_LABEL, 7), SHOWN);
+    EXPECT_GT(textMatch(above, 274, 295, "26", EVENT_TIME, 7), SHOWN);
+}
+
+TEST(StarsDial, MoonBarMarkerFollowsTheElongation) {
+    const ClockState st = starsAt(KOELN, {2000, 6, 21, 14, 0, 30, 0});
+    const struct {
+        double elongation;
+        float x;
+    } cases[] = {{0.0, 373.5f}, {360.0, 373.5f}, {180.0, 319.5f}, {-180.0, 319.5f}, {90.0, 292.5f},
+                 {270.0, 346.5f}, {-90.0, 346.5f}, {1.0, 265.8f}};
+    for (const auto& c : cases) EXPECT_NEAR(ziru::moonBarMarkerX(st, c.elongation), c.x, 1e-3) << c.elongation;
+    plat::Surface s;
+    ziru::drawMoonBar(s, st, 90.0);
+    EXPECT_GT(textMatch(s, 292, 382, "^", {4, C, C}, 11), SHOWN);
+    // The two inner moons are quarters: lit towards the centre, dark on the outer side.
+    EXPECT_EQ(s.pixel(CX - 29 + 5, CY + 54), 7);
+    EXPECT_EQ(s.pixel(CX - 29 - 4, CY + 54), 0);
+    EXPECT_EQ(s.pixel(CX + 29 - 5, CY + 54), 7);
+    EXPECT_EQ(s.pixel(CX + 29 + 4, CY + 54), 0);
+    EXPECT_EQ(s.pixel(CX, CY + 54), 7);
+}
+
+TEST(StarsDial, YearOfTheTwelveYearCycleInTheBottomLine) {
+    const struct {
+        PcDateTime at;
+        const char* animal;
+    } cases[] = {{{2000, 2, 1, 12, 0, 30, 0}, "Hase"},
+                 {{2000, 2, 20, 12, 0, 30, 0}, "Drache"},
+                 {{2003, 6, 1, 12, 0, 30, 0}, "Ziege"},
+                 {{2007, 6, 1, 12, 0, 30, 0}, "Schwein"}};
+    for (const auto& c : cases) {
+        const DrawnStars d(starsAt(KOELN, c.at));
+        EXPECT_GT(textMatch(d.s, 40, BOTTOM_Y, c.animal, BOTTOM, 13), SHOWN) << c.animal;
+    }
+}
+
+}  // namespace
