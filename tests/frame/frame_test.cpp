@@ -95,7 +95,9 @@ TEST(Tick, ZonesFarApartBringTheTimeIntoTheDayByWholeDays) {
         {-12, 14, 16.0f, 1},            // 14 + 26 h
     };
     for (const Case& c : cases) {
-        ClockState st = stateAt({1, 1, 2001}, {"Heim", 0.0f, 50.0f, c.homeJanuary, c.homeJanuary});
+        // Zones no reader takes any more, set in the state itself: the tick's arithmetic holds.
+        ClockState st = stateAt({1, 1, 2001}, {"Heim", 0.0f, 50.0f, 0, 0});
+        st.place.zoneJanuary = st.place.zoneJune = c.homeJanuary;
         st.listPlaceActive = 1;
         st.listZoneJanuary = st.listZoneJune = c.listJanuary;
         dayComputation(st, TIMES_PROFILE);
