@@ -13,15 +13,8 @@ namespace {
 ziru::ClockState koelnEvening(int16_t view) { return benchstate::koelnMidsummer(ziru::STARS_PROFILE, view, 22, 5); }
 
 void BM_DrawStarsDial(benchmark::State& state) {
-    const ziru::ClockState st = koelnEvening(static_cast<int16_t>(state.range(0)));
     ziru::StarsDial dial;
-    dial.useProfile(ziru::STARS_PROFILE);
-    plat::Surface s;
-    for (auto _ : state) {
-        dial.draw(st, s);
-        benchmark::DoNotOptimize(s.data());
-        benchmark::DoNotOptimize(s.takeDirty());
-    }
+    benchstate::drawEachIteration(state, dial, ziru::STARS_PROFILE, koelnEvening(static_cast<int16_t>(state.range(0))));
 }
 BENCHMARK(BM_DrawStarsDial)->Arg(1)->Arg(0)->ArgName("view")->Unit(benchmark::kMicrosecond);
 

@@ -73,6 +73,8 @@ private:
 
 const char* const CHINESE_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase",  "Drache", "Schlange",
                                          "Pferd", "Schaf",  "Affe",  "Hahn", "Hund",   "Eber"};
+const char* const YEAR_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
+                                      "Pferd", "Ziege",  "Affe",  "Hahn", "Hund",   "Schwein"};
 const char* const CHINESE_ELEMENTS[10] = {"M+", "M-", "W+", "W-", "H+",
                                           "H-", "F+", "F-", "E+", "E-"};
 

@@ -69,6 +69,8 @@ struct ChineseYear {
 ChineseYear chineseYear(float moonPhase, int16_t dayOfYear, int16_t year, int16_t animalOffset);
 
 extern const char* const CHINESE_ANIMALS[12];
+// The same cycle as the Stars and Weather dials name it: "Ratte" ... "Ziege" ... "Schwein".
+extern const char* const YEAR_ANIMALS[12];
 extern const char* const CHINESE_ELEMENTS[10];
 
 }  // namespace ziru

@@ -1,6 +1,6 @@
-// The home place and the place list: reading and writing the settings file ziru.dat (its
-// stored form in core/file_formats.h), the numbered selection of a place on the graphics screen, and the
-// first-run sequence that asks for the home place when ziru.dat is missing.
+// The home place and the place list: reading and writing the settings file ziru.dat (the stored
+// forms are in core/file_formats.h), the numbered selection of a place on the graphics screen,
+// and the first-run sequence that asks for the home place when ziru.dat is missing.
 #pragma once
 
 #include <cstddef>

@@ -98,14 +98,4 @@ void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&
     drawFrame(s, st);
 }
 
-void PeopleDial::dayValues(const ClockState& st) {
-    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
-                                    profile().dial.chineseOffset);
-}
-
-void PeopleDial::draw(const ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, bodiesNow(st, profile()));
-    drawPeopleDial(s, st, profile(), bodies_, yearRegion_);
-}
-
 }  // namespace ziru

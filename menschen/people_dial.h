@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/dial.h"
 #include "core/module_profile.h"
 #include "menschen/people_profile.h"
+#include "core/wheel_dial.h"
 #include "core/zodiac_wheel.h"
 
 namespace ziru {
@@ -18,18 +18,9 @@ extern const WheelStyle PEOPLE_WHEEL;
 void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                     const WheelBodies& bodies, int16_t yearRegion);
 
-class PeopleDial : public Dial {
+class PeopleDial : public WheelDial {
 public:
-    void dayValues(const ClockState& st) override;
-    void draw(const ClockState& st, plat::Surface& s) override;
-
-    int16_t yearRegion() const { return yearRegion_; }
-    // The bodies of the last drawing.
-    const WheelBodies& bodies() const { return bodies_; }
-
-private:
-    int16_t yearRegion_ = 0;
-    WheelBodies bodies_{};
+    PeopleDial() : WheelDial(drawPeopleDial) {}
 };
 
 }  // namespace ziru

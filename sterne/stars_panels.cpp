@@ -39,9 +39,6 @@ void filledCircle(plat::Surface& s, float x, float y) {
 
 }  // namespace
 
-const char* const YEAR_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
-                                      "Pferd", "Ziege",  "Affe",  "Hahn", "Hund",   "Schwein"};
-
 void drawPolarNotes(plat::Surface& s, int16_t sunFlag, int16_t twilightFlag, int16_t moonFlag) {
     useStrokedFont(s, NOTE_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
     s.setColour(NOTE_INK);

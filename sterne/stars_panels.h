@@ -33,6 +33,4 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, int16_t year
 // the "[m]" hint, bright while an anniversary falls on the displayed day.
 void drawSeconds(plat::Surface& s, const ClockState& st, int16_t second);
 
-extern const char* const YEAR_ANIMALS[12];   // "Ratte" ... "Schwein"
-
 }  // namespace ziru

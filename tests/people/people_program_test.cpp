@@ -13,6 +13,7 @@
 #include "people/people_support.h"
 #include "platform/textfile.h"
 #include "support/console_picture.h"
+#include "support/module_snapshot.h"
 #include "support/program_run.h"
 
 namespace {
@@ -31,13 +32,6 @@ std::string clockSetting(const plat::PcDateTime& t) {
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return buf;
-}
-
-plat::Surface surfaceOf(const Picture& pic) {
-    plat::Surface s(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) s.putPixel(x, y, pic.at(x, y));
-    return s;
 }
 
 // Menschen installed as ziru.exe with the place list and a home place, the timer switched off.

@@ -1,0 +1,20 @@
+// links: ziru_wetter_dial ziru_core
+// The Weather dial: one full redraw (the whole screen, once a minute) in constellation mode (the
+// start) and sign mode, for Köln on midsummer day in the afternoon.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_state.h"
+#include "wetter/weather_dial.h"
+#include "wetter/weather_profile.h"
+
+namespace {
+
+void BM_DrawWeatherDial(benchmark::State& state) {
+    ziru::WeatherDial dial;
+    benchstate::drawEachIteration(
+        state, dial, ziru::WEATHER_PROFILE,
+        benchstate::koelnMidsummer(ziru::WEATHER_PROFILE, static_cast<int16_t>(state.range(0)), 14, 0));
+}
+BENCHMARK(BM_DrawWeatherDial)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Arg(ziru::ZODIAC_SIGNS)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

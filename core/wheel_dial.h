@@ -1,0 +1,33 @@
+// A dial drawn on the zodiac wheel (People, Weather): the year's region once per displayed day,
+// the Sun and the Moon on the wheel at every drawing, then the module's screen from them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/dial.h"
+#include "core/zodiac_wheel.h"
+
+namespace ziru {
+
+// The module's whole screen, in its drawing order.
+using WheelScreen = void (*)(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+                             const WheelBodies& bodies, int16_t yearRegion);
+
+class WheelDial : public Dial {
+public:
+    explicit WheelDial(WheelScreen screen) : screen_(screen) {}
+
+    void dayValues(const ClockState& st) override;
+    void draw(const ClockState& st, plat::Surface& s) override;
+
+    int16_t yearRegion() const { return yearRegion_; }
+    // The bodies of the last drawing.
+    const WheelBodies& bodies() const { return bodies_; }
+
+private:
+    WheelScreen screen_;
+    int16_t yearRegion_ = 0;
+    WheelBodies bodies_{};
+};
+
+}  // namespace ziru

@@ -1,0 +1,39 @@
+// The per-module data of the Weather module.
+#include "wetter/weather_profile.h"
+
+namespace ziru {
+
+const ZodiacBoundaries WEATHER_ZODIAC = zodiacBoundaries(14.17, 22.1384, true);
+
+const ModuleProfile WEATHER_PROFILE = {
+    .frame = {.startZodiacMode = 1,
+              .memoryViewedKey = false,
+              .toolboxClosesGraphics = false,
+              .ownDateToggle = true,
+              .minuteFromClockTime = false,
+              .firstRunStartsAnew = false,
+              .seconds = SecondsKind::None},
+    .dialogs = {.plusPrompt = {3, 1, 170, 18, 9, 10, 23, 1},
+                .minusPrompt = {3, 1, 176, 18, 9, 10, 24, 1},
+                .longitudePrompt = "\n\tBeobachtungsort:  Länge ( östlich negativ ) ... ",
+                .latitudePrompt = "\n\t                  Breite( südlich negativ ) ... ",
+                .dateZoneNote = true,
+                .periodExtras = true,
+                .firstRunLines = {"Die Hotkeys stehen am unteren Bildrand der Zyklora-Uhr.",
+                                  "Weiter mit beliebiger Taste."}},
+    .tables = {.options = {"           [d] Ausgabe  1Jahr.txt   ( 365 Tage )\n",
+                           "           [c] Ausgabe 14Tage.txt   (  14 Tage )\n",
+                           "           [b] Ausgabe LPT1-Drucker (  14 Tage )\n",
+                           "           [a] Ausgabe Bildschirm   (  14 Tage )\n"},
+               .signs = true},
+    .timer = {.shadowPass = false, .fontSize = 5, .colour = 11, .statusXInset = 3, .countTwice = false},
+    .dial = {.centre = {.xFactor = 0.63f, .xOffset = 0.0f, .yFactor = 0.5f, .yOffset = 0.0f},
+             .zodiac = WEATHER_ZODIAC,
+             .zodiacLabels = {"Sternzeichen", "Wahre Sternbilder"},
+             .twilightLabels = std::nullopt,
+             .gauge = {.base = 120.0, .factor = 192.0, .cap = std::nullopt},
+             .chineseOffset = 8,
+             .chineseElement = false},
+};
+
+}  // namespace ziru
