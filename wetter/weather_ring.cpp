@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/dial_kit.h"
 #include "core/time_angle.h"
 #include "platform/surface.h"
 
@@ -37,9 +38,6 @@ void dateText(plat::Surface& s, int x, const std::string& text) {
 
 }  // namespace
 
-const char* const WEATHER_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
-                                         "Pferd", "Ziege",  "Affe",  "Hahn", "Hund",   "Schwein"};
-
 void drawWeatherRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle,
                      int16_t yearRegion) {
     drawDialRing(s, st, style, sunAngle);
@@ -61,7 +59,7 @@ void drawTimeBlock(plat::Surface& s, const ClockState& st, int x0, int y0) {
 
 void drawYearAnimal(plat::Surface& s, const ClockState& st, int16_t yearRegion) {
     useStrokedFont(s, ANIMAL_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    textInColour(s, static_cast<int>(st.dialCentreX), ANIMAL_Y, WEATHER_ANIMALS[yearRegion], ANIMAL_COLOUR);
+    textInColour(s, static_cast<int>(st.dialCentreX), ANIMAL_Y, YEAR_ANIMALS[yearRegion], ANIMAL_COLOUR);
 }
 
 void drawDateLine(plat::Surface& s, const ClockState& st) {

@@ -17,9 +17,6 @@ namespace ziru {
 // Where the time block stands: the hour right-aligned at x0 - 4, the minute at x0 + 30.
 constexpr int TIME_BLOCK_X = 75, TIME_BLOCK_Y = 54;
 
-// The year animals by yearRegion (0 "Ratte").
-extern const char* const WEATHER_ANIMALS[12];
-
 // The ring of the style for the Sun's hand at sunAngle, then the texts below, in that order.
 // (None of the texts overlaps the ring's numerals or footer, so they follow the whole ring.)
 void drawWeatherRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle,

@@ -132,6 +132,23 @@ TEST(StarsProgram, AKeyWithoutAMeaningDrawsNothingAndWaits) {
     EXPECT_GT(textMatch(today, 319, 238, "21", {4, C, C}, 7), SHOWN);
 }
 
+TEST(StarsProgram, DayStepQuestionsInTheUpperLeftCorner) {
+    const PcDateTime at{2000, 6, 21, 14, 0, 20, 0};
+    const struct {
+        const char* key;
+        const char* question;
+        int right;
+    } cases[] = {{"+", "plus wie viele Tage = ?", 170}, {"-", "minus wie viele Tage = ?", 176}};
+    for (const auto& c : cases) {
+        // The script ends while the answer is awaited: the question stands on the dial.
+        const plat::Surface s = run(KOELN, at, std::string("{Wait:0.3}") + c.key, std::string("question_") + c.question[0]);
+        EXPECT_GT(textMatch(s, 9, 43, c.question, {5, L, B}, 15), SHOWN) << c.key;
+        const int bar = (c.right - 3 + 1) * (48 - 31 + 1);
+        EXPECT_GT(countColour(s, 4, 3, 31, c.right, 48), bar * 3 / 4) << c.key;
+        EXPECT_EQ(countColour(s, 4, c.right + 1, 31, c.right + 1, 48), 0) << c.key;
+    }
+}
+
 TEST(StarsProgram, CountdownInTheStarsStyle) {
     WorkDir dir("sterne-timer");
     dir.installModule("sterne");

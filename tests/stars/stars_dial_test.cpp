@@ -3,6 +3,7 @@
 // altitude, the clock and the seconds with their leading zeros, the moon bar, the year.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -221,6 +222,25 @@ TEST(StarsDial, ClockWithSeparateLeadingZeros) {
     EXPECT_GT(textMatch(d.s, 321, 260, "Mittwoch", LABEL6, 14), SHOWN);
     EXPECT_GT(textMatch(d.s, 321, 248, "Juni", {4, C, C}, 7), SHOWN);
     EXPECT_GT(textMatch(d.s, 99, 12, "Köln", LABEL6, 13), SHOWN);
+}
+
+TEST(StarsDial, ALongPlaceNameStaysOnTheScreen) {
+    // 23 characters, the most ziru.dat keeps: at size 6 it would run off the left edge.
+    const Place longName{"Frankfurt am Main-Sossenheim", -8.54f, 50.10f, 1, 2};
+    const DrawnStars d(starsAt(longName, {2000, 6, 21, 14, 0, 30, 0}));
+    savePicture(d.s, "stars_long_place_name");
+    int first = 640, last = -1;
+    for (int y = 1; y < 30; ++y) {
+        for (int x = 1; x < 320; ++x) {
+            if (d.s.pixel(x, y) != 13) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    EXPECT_GE(first, 1);
+    EXPECT_LE(last, 198);
+    EXPECT_GT(last - first, 150);
+    EXPECT_EQ(d.st.place.name, "Frankfurt am Main-Sosse");
 }
 
 TEST(StarsDial, SecondsOnlyWhenTheSecondChanged) {

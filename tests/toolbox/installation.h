@@ -1,9 +1,5 @@
 // A working directory set up by scripts/setup-workdir.sh with all five programs, for the tool
 // box's program tests, and the pictures those tests compare with.
-//
-// A clock module whose program is not built yet is stood in for by the Times program under
-// that module's name, so that the rotation and the hand-over can be tested; once the module is
-// built its own program is installed.
 #pragma once
 
 #include <sys/wait.h>
@@ -35,11 +31,7 @@ struct Module {
 };
 constexpr std::array<Module, 4> MODULES = {{{"zeiten", "v.ex"}, {"sterne", "v.ey"}, {"menschen", "v.ez"}, {"wetter", "v.ew"}}};
 
-// The program file that stands for a module: its own when built, else the Times program.
-inline fs::path programOf(const Module& m) {
-    const fs::path own = fs::path(ZIRU_BIN_DIR) / m.program;
-    return fs::exists(own) ? own : fs::path(ZIRU_BIN_DIR) / "zeiten";
-}
+inline fs::path programOf(const Module& m) { return fs::path(ZIRU_BIN_DIR) / m.program; }
 
 // Runs argv in dir with the environment plus env; the exit status, or -1.
 inline int runCommand(const std::vector<std::string>& argv, const fs::path& dir,
@@ -63,12 +55,8 @@ inline int runCommand(const std::vector<std::string>& argv, const fs::path& dir,
 class Installation {
 public:
     Installation() {
-        const fs::path bin = home_.file("build/bin");
-        fs::create_directories(bin);
-        for (const Module& m : MODULES) fs::copy_file(programOf(m), bin / m.program);
-        fs::copy_file(fs::path(ZIRU_BIN_DIR) / "ziru_h", bin / "ziru_h");
         const int status = runCommand({"bash", std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh",
-                                       home_.file("build").string(), work_.path().string()},
+                                       fs::path(ZIRU_BIN_DIR).parent_path().string(), work_.path().string()},
                                       home_.path(), {{"XDG_DATA_HOME", dataHome().string()}});
         if (status != 0) throw std::runtime_error("setup-workdir.sh failed");
         work_.homePlace("Köln", -6.96, 50.94, 1, 2);

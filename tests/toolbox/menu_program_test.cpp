@@ -41,7 +41,7 @@ TEST(ToolboxMenu, FourRotationsInFourRunsBringZeitenBack) {
         const double mine = differing(pic, own[now]);
         EXPECT_LT(mine, 0.01) << "run " << run << ": the picture of " << MODULES[now].program;
         for (size_t other = 0; other < MODULES.size(); ++other) {
-            if (programOf(MODULES[other]) == programOf(MODULES[now])) continue;
+            if (other == now) continue;
             EXPECT_LT(mine, differing(pic, own[other])) << "run " << run << " is not " << MODULES[other].program;
         }
     }
