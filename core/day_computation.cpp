@@ -55,6 +55,7 @@ void normaliseDisplayDate(ClockState& st) {
     st.displayDate = r.date;
     st.weekdayIndex = r.weekdayIndex;
     st.precessionOffset = r.precessionOffset;
+    st.monthIndex = static_cast<int16_t>(r.date.month - 1);
 }
 
 void dayComputation(ClockState& st, const ModuleProfile& prof) {

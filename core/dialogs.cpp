@@ -45,7 +45,6 @@ constexpr const char* PLACE_NAME_PROMPT = "\n\tBeobachtungsort:  Name ";
 constexpr const char* ZONE_JANUARY_PROMPT = "\n\tZeitzone im Januar( z.B. Mitteleuropa = 1   ... ";
 constexpr const char* ZONE_JUNE_PROMPT = "\n\tZeitzone im Juni ( z.B. Mitteleuropa = 2    ... ";
 constexpr const char* PLACE_REFUSED = "\n\nAngaben sind unrealistisch!";
-constexpr int MAX_LONGITUDE = 180, MAX_LATITUDE = 90;
 
 constexpr int TIME_FORM_COLUMN = 9, TIME_FORM_ROW = 5;
 constexpr const char* TIME_PROMPT =
@@ -131,8 +130,7 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
             con.print(ZONE_JUNE_PROMPT);
             plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
         }
-        if (std::trunc(std::fabs(typed.longitude)) <= MAX_LONGITUDE &&
-            std::trunc(std::fabs(typed.latitude)) <= MAX_LATITUDE) {
+        if (placeAccepted(typed)) {
             st.place = typed;
             break;
         }

@@ -205,7 +205,10 @@ FrameStep Frame::startToolbox() {
 FrameStep Frame::keyWithoutMeaning() {
     dial_.hotkeyScreen(pc_.surface());
     const int key = readWholeKey();
-    return key == plat::KEY_ESC ? FrameStep::Restart : FrameStep::Redraw;
+    if (key == plat::KEY_ESC) return FrameStep::Restart;
+    // The redraw draws the time of the last tick; before the first tick since the recompute
+    // (keys typed at once) there is none yet, so the tick comes first.
+    return st_.drawnMinute == MINUTE_NOT_DRAWN ? FrameStep::Tick : FrameStep::Redraw;
 }
 
 FrameStep Frame::table() {

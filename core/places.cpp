@@ -31,6 +31,9 @@ constexpr int PROMPT_X = 30, PROMPT_Y = 10, PROMPT_RULE_Y = 15;
 constexpr const char* PROMPT_TEXT = "Einen Ort auswählen, dessen Nummer eingeben und mit <Enter> bestätigen.";
 constexpr size_t SELECTION_INPUT_CHARS = 10;
 constexpr const char* PLACE_LIST_MISSING = "Die Orts-Datei fehlt.";
+constexpr const char* PLACE_LIST_EMPTY = "Die Orts-Datei enthält keinen gültigen Ort.";
+constexpr const char* SETTINGS_UNUSABLE =
+    "\n Die Datei ziru.dat enthält keinen gültigen Ort; der Wohnort wird neu ausgewählt.";
 
 // The first-run message boxes.
 constexpr int WELCOME_COLOUR = 14;
@@ -83,12 +86,27 @@ void drawWelcomeBox(plat::Surface& s, const WelcomeBox& box, std::span<const std
     }
 }
 
+// The entries of the place list that can be offered: those the coordinates dialog would
+// accept, in file order. nullopt when the list cannot be read.
+std::optional<std::vector<PlaceEntry>> offeredPlaces(const std::string& path) {
+    auto entries = readPlaceList(path);
+    if (entries) {
+        std::erase_if(*entries, [](const PlaceEntry& e) {
+            return !placeAccepted(e.longitude, e.latitude, e.zoneJanuary, e.zoneJune);
+        });
+    }
+    return entries;
+}
+
 }  // namespace
 
 bool readSettings(ClockState& st) {
     const auto lines = plat::readTextLines(SETTINGS_FILE);
     if (!lines) return false;
-    applySettingsLines(*lines, st.place);
+    Place read = st.place;
+    applySettingsLines(*lines, read);
+    if (!placeAccepted(read)) return false;
+    st.place = read;
     return true;
 }
 
@@ -153,10 +171,10 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
     int shownPage = 0;
     int32_t selection = 0;
     for (;;) {
-        const auto entries = readPlaceList(PLACE_LIST_FILE);
-        if (!entries) {
+        const auto entries = offeredPlaces(PLACE_LIST_FILE);
+        if (!entries || entries->empty()) {
             con.gotoXY(1, 1);
-            con.print(PLACE_LIST_MISSING);
+            con.print(entries ? PLACE_LIST_EMPTY : PLACE_LIST_MISSING);
             con.getWholeKey();
             pc.exit(0);
         }
@@ -191,6 +209,8 @@ void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part) {
 void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     pc.console().clear();
     pc.surface().clear();
+    // A ziru.dat that is there was not usable: unreadable, or its place is refused.
+    if (plat::fileExists(SETTINGS_FILE)) pc.console().printWrapped(SETTINGS_UNUSABLE, 1);
     firstRunWelcome(pc, prof, 1);
     pc.console().getWholeKey();
     placeListDialog(st, pc);

@@ -26,7 +26,8 @@ constexpr int PLACES_PER_COLUMN = 30;
 constexpr int PLACE_COLUMNS = 5;
 constexpr int PLACES_PER_PAGE = PLACES_PER_COLUMN * PLACE_COLUMNS;
 
-// Reads ziru.dat in the working directory into st.place; false when it cannot be opened.
+// Reads ziru.dat in the working directory into st.place; false (st.place untouched) when it
+// cannot be read or its place is not one the coordinates dialog accepts (placeAccepted).
 bool readSettings(ClockState& st);
 // Writes st.place's name and coordinates with the list zones to ziru.dat (through a temporary
 // file). On failure: a German message on the console, a key, false; the old file is kept.
@@ -46,10 +47,13 @@ int32_t parseSelection(std::string_view typed);
 // The numbered list on the graphics screen; the chosen entry's name and coordinates go into
 // st.place, its zones into listZoneJanuary and listZoneJune, and listPlaceActive becomes 1.
 // Enter alone (or 0) pages forward; a number that matches no entry shows the same page again.
-// A missing ziru.ort: "Die Orts-Datei fehlt." on the console, a key, and the program ends (0).
+// Only entries the coordinates dialog would accept are offered, numbered without gaps. A
+// missing ziru.ort: "Die Orts-Datei fehlt." on the console, a key, and the program ends (0); a
+// list without an entry to offer the same with "Die Orts-Datei enthält keinen gültigen Ort.".
 void placeListDialog(ClockState& st, plat::Pc& pc);
 
 // The first-run sequence: greeting, place selection, ziru.dat written, second greeting, a key.
+// Over a ziru.dat that is there but unusable, a note says so beside the first greeting.
 // When ziru.dat cannot be written the program ends with status 1 after the message.
 void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // The message box before (part 1) or after (part 2) the place selection of the first run.

@@ -2,7 +2,7 @@
 // reads back to the same instant, and the wall-clock arithmetic goes there and back.
 #include <string>
 
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/pc_clock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/key_script.h"
 
 namespace {

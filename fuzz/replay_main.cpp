@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     std::vector<fs::path> inputs;
+    // Absolute, since the targets make a directory of their own the current one.
     for (int i = 1; i < argc; ++i) {
-        const fs::path p(argv[i]);
+        const fs::path p = fs::absolute(argv[i]);
         if (fs::is_directory(p)) {
             for (const auto& e : fs::directory_iterator(p))
                 if (e.is_regular_file()) inputs.push_back(e.path());

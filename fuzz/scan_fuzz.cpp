@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/scan.h"
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/textfile.h"
 
 namespace {

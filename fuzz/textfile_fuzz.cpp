@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz_check.h"
+#include "fuzz_support.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -51,20 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written back: exactly the stored form, which reads back the same.
     std::string text, stored;
     std::vector<std::string> expected;
-    bool storable = true;
     for (const std::string& line : *lines) {
-        FUZZ_CHECK(line.find('\n') == std::string::npos);
-        storable = storable && (line.empty() || line.back() != '\r');  // a CR before the end is part of it
+        FUZZ_CHECK(line.find('\n') == std::string::npos && (line.empty() || line.back() != '\r'));
         text += line + "\n";
         stored += plat::toCp437(line) + "\r\n";
         expected.push_back(plat::fromCp437(plat::toCp437(line)));
     }
     std::string error;
     FUZZ_CHECK(plat::writeTextFileAtomic(path, text, &error));
-    if (storable) {
-        FUZZ_CHECK(readBytes(path) == stored);
-        if (!plat::readsAsUtf8(stored)) FUZZ_CHECK(*plat::readTextLines(path) == expected);
-    }
+    FUZZ_CHECK(readBytes(path) == stored);
+    if (!plat::readsAsUtf8(stored)) FUZZ_CHECK(*plat::readTextLines(path) == expected);
 
     // Counting and cutting characters agree on any bytes.
     const size_t count = plat::charCount(bytes);

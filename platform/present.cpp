@@ -17,7 +17,9 @@ namespace {
 template <size_t N>
 void convertRow(const uint8_t* src, int from, int count, int scale, const PixelTable& table, uint8_t* out) {
     const uint8_t* in = src + from;
-    auto pixel = [&](int i) { return &table.pixelOf[in[i] & (COLOUR_COUNT - 1)]; };
+    // A copy the stores into the target cannot alias, so that the loops need not reload it.
+    const std::array<uint32_t, COLOUR_COUNT> pixelOf = table.pixelOf;
+    auto pixel = [&](int i) { return &pixelOf[in[i] & (COLOUR_COUNT - 1)]; };
     if (scale == 1) {
         for (int i = 0; i < count; ++i, out += N) std::memcpy(out, pixel(i), N);
         return;

@@ -47,6 +47,7 @@ bool LineScanner::stored() {
 }
 
 void LineScanner::skipBlanks() {
+    if (failed_) return;  // the scan has stopped
     const std::string_view s = rest();
     size_t i = 0;
     while (i < s.size() && isCSpace(s[i])) ++i;

@@ -33,7 +33,7 @@ public:
     bool word(std::string& out, size_t maxChars);       // "%Ns": blanks skipped, one word
     bool notDigits(std::string& out, size_t maxChars);  // "%N[^0-9]": no blanks skipped
     bool anyChar();                    // "%c": the next character, a blank too; discarded
-    void skipBlanks();                 // a blank in the format: any run of white space
+    void skipBlanks();                 // a blank in the format: any run of white space (none once failed)
 
     bool failed() const { return failed_; }
     int converted() const { return converted_; }  // conversions stored so far

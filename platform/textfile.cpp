@@ -161,7 +161,8 @@ std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
         const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // CR CR LF (a CR LF file converted once more) is one line end too.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.push_back(utf8 ? std::string(line) : fromCp437(line));
         start = next;
     }

@@ -14,7 +14,8 @@ namespace plat {
 // The largest text file read; the data files are a few kilobytes.
 constexpr size_t MAX_TEXT_FILE_BYTES = size_t{16} << 20;
 
-// The lines of a file as UTF-8 without line ends; nullopt if it cannot be opened or read, is no
+// The lines of a file as UTF-8 without line ends (LF, CR LF, or CRs before LF; a CR inside a
+// line stays); nullopt if it cannot be opened or read, is no
 // regular file (a FIFO, a device) or is larger than MAX_TEXT_FILE_BYTES. The bytes are CP437
 // unless readsAsUtf8 says otherwise (a leading byte-order mark is then dropped), so binary bytes
 // come through as CP437 characters.

@@ -118,6 +118,15 @@ TEST(TimesProgram, EscOnTheHotkeyScreenGoesBackToTodayAnyOtherKeyRedraws) {
     EXPECT_GT(textMatch(today, 396, 282, "14", CLOCK, 14), SHOWN);
 }
 
+// Keys typed before the first tick: after the hotkey screen the dial shows the PC's time, as it
+// does when the keys come one by one.
+TEST(TimesProgram, KeysTypedAtOnceShowThePcTimeAfterTheHotkeyScreen) {
+    const plat::Surface s = run(dialtest::KOELN, {2000, 6, 21, 14, 25, 0, 0}, "hx", "hotkeys_typed_at_once");
+    EXPECT_FALSE(hotkeyScreenShown(s));
+    EXPECT_GT(textMatch(s, 396, 282, "14", CLOCK, 14), SHOWN);
+    EXPECT_LT(textMatch(s, 396, 282, "00", CLOCK, 14), NOT_SHOWN);
+}
+
 TEST(TimesProgram, RenewsItselfAtMidnightAndGreets) {
     WorkDir dir("midnight");
     dir.copyData("ziru.ort");

@@ -117,6 +117,7 @@ TEST(CoordinatesDialog, LongitudeAndLatitudeInRange) {
         const char* longitude;
         const char* latitude;
         bool accepted;
+        const char* zones = "3{Enter}4";
     };
     const Case cases[] = {
         {"180.9", "-90.5", true},  // integer parts 180 and 90
@@ -124,12 +125,16 @@ TEST(CoordinatesDialog, LongitudeAndLatitudeInRange) {
         {"181", "0", false},
         {"0", "-91", false},
         {"1e3", "0", false},
+        // Zones a civil zone can be, UTC-12 to UTC+14.
+        {"0", "0", false, "-13{Enter}4"},
+        {"0", "0", false, "3{Enter}15"},
+        {"0", "0", false, "20000{Enter}-20000"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.longitude + std::string(" ") + c.latitude);
+        SCOPED_TRACE(c.longitude + std::string(" ") + c.latitude + " " + c.zones);
         // Refused: the message, a key, the question again, which "n" declines.
-        auto pc = headlessPc(std::string("jOrt{Enter}") + c.longitude + "{Enter}" + c.latitude + "{Enter}3{Enter}4{Enter}" +
-                             (c.accepted ? "" : "xn"));
+        auto pc = headlessPc(std::string("jOrt{Enter}") + c.longitude + "{Enter}" + c.latitude + "{Enter}" + c.zones +
+                             "{Enter}" + (c.accepted ? "" : "xn"));
         ClockState st = stateOn(20, 12, 2020);
         st.pendingPlaceEntry = 1;
         ziru::coordinatesDialog(st, *pc, TIMES_PROFILE);

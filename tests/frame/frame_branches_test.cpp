@@ -254,15 +254,22 @@ TEST(FrameHotkeys, YTogglesTheTimerAndMSetsMemoryViewedByTheProfile) {
 }
 
 TEST(FrameHotkeys, AKeyWithoutMeaningShowsTheDialsHotkeyScreenThenRedrawsOrRestarts) {
+    // Before the first dial since the recompute (keys typed at once) the tick comes first, so
+    // that the redraw shows the PC's time.
     struct Case {
         const char* keys;
+        bool dialDrawn;
         FrameStep next;
-    } cases[] = {{"qx", FrameStep::Redraw}, {"q{Esc}", FrameStep::Restart}};
+    } cases[] = {{"qx", true, FrameStep::Redraw},
+                 {"qx", false, FrameStep::Tick},
+                 {"q{Esc}", true, FrameStep::Restart},
+                 {"q{Esc}", false, FrameStep::Restart}};
     for (const Case& c : cases) {
         StandInDial dial;
         FrameRun run(TIMES_PROFILE, dial, c.keys);
         run.runUntil(FrameStep::KeyCheck);
-        EXPECT_EQ(run.perform(FrameStep::KeyCheck), c.next) << c.keys;
+        if (c.dialDrawn) run.state().drawnMinute = 25;
+        EXPECT_EQ(run.perform(FrameStep::KeyCheck), c.next) << c.keys << " " << c.dialDrawn;
     }
 }
 

@@ -95,7 +95,9 @@ TEST(Tick, ZonesFarApartBringTheTimeIntoTheDayByWholeDays) {
         {-12, 14, 16.0f, 1},            // 14 + 26 h
     };
     for (const Case& c : cases) {
-        ClockState st = stateAt({1, 1, 2001}, {"Heim", 0.0f, 50.0f, c.homeJanuary, c.homeJanuary});
+        // Zones no reader takes any more, set in the state itself: the tick's arithmetic holds.
+        ClockState st = stateAt({1, 1, 2001}, {"Heim", 0.0f, 50.0f, 0, 0});
+        st.place.zoneJanuary = st.place.zoneJune = c.homeJanuary;
         st.listPlaceActive = 1;
         st.listZoneJanuary = st.listZoneJune = c.listJanuary;
         dayComputation(st, TIMES_PROFILE);
@@ -106,6 +108,20 @@ TEST(Tick, ZonesFarApartBringTheTimeIntoTheDayByWholeDays) {
         tick(st, TIMES_PROFILE, {2001, 1, 1, 14, 1, 0, 0});
         EXPECT_TRUE(sameDate(st.displayDate, stepDays({1, 1, 2001}, c.shiftDays))) << "once only";
     }
+}
+
+// A list place whose midnight lies a day away from the PC's moves the date into another month:
+// the month of the header moves with it.
+TEST(Tick, TheMonthFollowsTheDateAcrossTheMonthBoundary) {
+    ClockState st = stateAt({1, 1, 2027}, KOELN);
+    st.listPlaceActive = 1;
+    st.listZoneJanuary = st.listZoneJune = -5;  // New York
+    dayComputation(st, TIMES_PROFILE);
+    ASSERT_EQ(st.monthIndex, 0);
+    tick(st, TIMES_PROFILE, {2027, 1, 1, 0, 30, 0, 0});
+    EXPECT_TRUE(sameDate(st.displayDate, {31, 12, 2026}));
+    EXPECT_EQ(st.monthIndex, 11);
+    EXPECT_STREQ(MONTH_NAMES[st.monthIndex], "Dezember");
 }
 
 TEST(Tick, EveryMinuteOfTheDayIsShownAtItsFirstSecond) {

@@ -195,6 +195,42 @@ TEST(FirstRunWelcome, BoxesAndTheModulesLines) {
     EXPECT_GT(differentBottom, 100);
 }
 
+// A list without one usable entry (empty, blank lines, places off the Earth or in no civil
+// zone) leads out as a missing list does: a message, one key, the end of the program.
+TEST_F(PlaceListDialog, AListWithoutAUsablePlaceEndsAfterAMessageAndOneKey) {
+    for (const std::string& list : {std::string(""), std::string("\r\n   \r\n\t\r\n"),
+                                    std::string("Weit weg           1e20 50 1 2\r\n"),
+                                    std::string("Keine Zone         -7 50 20000 -20000\r\n")}) {
+        dlgtest::writeBytes(ziru::PLACE_LIST_FILE, list);
+        auto pc = headlessPc("1{Enter}{Enter}1{Enter}");
+        EXPECT_EQ(runUntilEnd([&] { ziru::placeListDialog(st_, *pc); }), 0) << list;
+        EXPECT_NE(dlgtest::screenText(pc->console()).find("Die Orts-Datei enthält keinen gültigen Ort."),
+                  std::string::npos)
+            << list;
+        EXPECT_EQ(st_.place.name, "Heim");
+    }
+}
+
+// Entries outside what the coordinates dialog accepts are not offered; the others keep their
+// order and are numbered without gaps.
+TEST_F(PlaceListDialog, EntriesOffTheEarthOrInNoCivilZoneAreNotOffered) {
+    dlgtest::writeBytes(ziru::PLACE_LIST_FILE,
+                        "Zu weit westlich   181.0 50 1 2\r\n"
+                        "Ganz im Osten      -180.9 -90.5 12 13\r\n"
+                        "Zu weit noerdlich  10 91 1 2\r\n"
+                        "Zone zu klein      10 50 -13 -12\r\n"
+                        "Zone zu gross      10 50 14 15\r\n"
+                        "Am Rand der Zonen  10 50 -12 14\r\n");
+    auto pc = headlessPc("2{Enter}");
+    EXPECT_EQ(runUntilEnd([&] { ziru::placeListDialog(st_, *pc); }), std::nullopt);
+    EXPECT_EQ(st_.place.name, "Am Rand der Zonen  ");
+    EXPECT_EQ(st_.listZoneJanuary, -12);
+    EXPECT_EQ(st_.listZoneJune, 14);
+    auto first = headlessPc("1{Enter}");
+    EXPECT_EQ(runUntilEnd([&] { ziru::placeListDialog(st_, *first); }), std::nullopt);
+    EXPECT_EQ(st_.place.name, "Ganz im Osten      ");
+}
+
 class FirstRun : public testing::Test {
 protected:
     WorkingDir dir_;
@@ -221,6 +257,39 @@ TEST_F(FirstRun, StoresTheChosenPlaceAndWaitsForAKey) {
     EXPECT_EQ(next.place.name, e.name);
     EXPECT_EQ(next.place.zoneJanuary, e.zoneJanuary);
     EXPECT_EQ(next.place.zoneJune, e.zoneJune);
+}
+
+// A ziru.dat whose place lies outside what the coordinates dialog accepts is no home place.
+TEST_F(FirstRun, SettingsOutsideTheDialogsLimitsAreNotRead) {
+    struct Case {
+        const char* file;
+        bool read;
+    } cases[] = {
+        {"Rand\r\n-180.9\r\n-90.5\r\n-12\r\n14\r\n", true},
+        {"X\r\n1e20\r\n50\r\n1\r\n2\r\n", false},
+        {"X\r\n181\r\n50\r\n1\r\n2\r\n", false},
+        {"X\r\n-7\r\n91\r\n1\r\n2\r\n", false},
+        {"X\r\n-7\r\n50\r\n-32768\r\n2\r\n", false},
+        {"X\r\n-7\r\n50\r\n1\r\n15\r\n", false},
+    };
+    for (const Case& c : cases) {
+        dlgtest::writeBytes(ziru::SETTINGS_FILE, c.file);
+        ziru::ClockState st;
+        st.place = {"vorher", 1.0f, 2.0f, 0, 0};
+        EXPECT_EQ(ziru::readSettings(st), c.read) << c.file;
+        EXPECT_EQ(st.place.name, c.read ? "Rand" : "vorher") << c.file;
+    }
+}
+
+// The first run over an unusable ziru.dat says so beside the first box.
+TEST_F(FirstRun, OverAnUnusableSettingsFileItSaysSo) {
+    writePlaceList(3);
+    dlgtest::writeBytes(ziru::SETTINGS_FILE, "X\r\n1e20\r\n50\r\n1\r\n2\r\n");
+    auto pc = headlessPc("");
+    EXPECT_EQ(runUntilEnd([&] { ziru::firstRun(st_, *pc, ziru::TIMES_PROFILE); }), 0);
+    const std::string text = dlgtest::screenText(pc->console());
+    EXPECT_NE(text.find("ziru.dat enthält keinen gültigen Ort"), std::string::npos) << text;
+    EXPECT_EQ(pc->surface().pixel(40, 265), WELCOME_COLOUR) << "the first box";
 }
 
 TEST_F(FirstRun, WithoutAPlaceListItEndsAndLeavesNoSettings) {

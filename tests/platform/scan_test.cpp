@@ -179,6 +179,13 @@ TEST(Scan, TheFirstFieldThatFailsStopsTheScanAndLaterFieldsKeepTheirValues) {
     EXPECT_FALSE(in.integer(c));  // " 13" is still there, but the scan has stopped
     EXPECT_EQ(in.converted(), 1);
     EXPECT_EQ(c, 0);
+
+    LineScanner stopped("12 13");
+    std::string none;
+    EXPECT_TRUE(stopped.integer(a));
+    EXPECT_FALSE(stopped.notDigits(none, 0));
+    stopped.skipBlanks();  // nothing more is read, blanks neither
+    EXPECT_EQ(stopped.rest(), " 13");
 }
 
 TEST(Scan, ArbitraryBytesNeverReadOutsideTheLine) {

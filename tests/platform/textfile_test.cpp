@@ -45,6 +45,7 @@ TEST(ReadTextLines, LineEndsAndEncodings) {
         {"no last line end", "Berlin\r\nWien", {"Berlin", "Wien"}},
         {"mixed ends and blank lines", "a\r\n\nb\r\n\r\n", {"a", "", "b", ""}},
         {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"CR CR LF is one line end", "a\r\r\nb\r\r\r\n", {"a", "b"}},
         {"only a line end", "\r\n", {""}},
         {"CP437 umlauts", "M\x81nchen \x84\x94\x81\x8E\x99\x9A\xE1 \xF8\r\n", {"München äöüÄÖÜß °"}},
         {"UTF-8 umlauts", "München äöüÄÖÜß °\n", {"München äöüÄÖÜß °"}},
