@@ -10,6 +10,17 @@ namespace plat {
 
 namespace {
 
+// Each source pixel as the run of S target pixels it becomes: one fixed-size copy per source
+// pixel instead of S small ones (the common window scales 2 to 4).
+template <size_t N, int S>
+void convertRuns(const uint8_t* in, int count, const std::array<uint32_t, COLOUR_COUNT>& pixelOf, uint8_t* out) {
+    std::array<std::array<uint8_t, N * S>, COLOUR_COUNT> runOf;
+    for (size_t c = 0; c < COLOUR_COUNT; ++c) {
+        for (int k = 0; k < S; ++k) std::memcpy(&runOf[c][k * N], &pixelOf[c], N);
+    }
+    for (int i = 0; i < count; ++i, out += N * S) std::memcpy(out, runOf[in[i] & (COLOUR_COUNT - 1)].data(), N * S);
+}
+
 // Source pixels from `from` on, each repeated scale times, into `count` target pixels of
 // N bytes (the low N bytes of the pixel value, as the machine stores them); the last source
 // pixel may be cut by the target's edge. Scale 1 has a loop of its own: it is the common case
@@ -25,9 +36,17 @@ void convertRow(const uint8_t* src, int from, int count, int scale, const PixelT
         return;
     }
     const int whole = count / scale;
-    for (int i = 0; i < whole; ++i) {
-        for (int k = 0; k < scale; ++k, out += N) std::memcpy(out, pixel(i), N);
+    switch (scale) {
+    case 2: convertRuns<N, 2>(in, whole, pixelOf, out); break;
+    case 3: convertRuns<N, 3>(in, whole, pixelOf, out); break;
+    case 4: convertRuns<N, 4>(in, whole, pixelOf, out); break;
+    default:
+        for (int i = 0; i < whole; ++i) {
+            for (int k = 0; k < scale; ++k) std::memcpy(out + (i * scale + k) * N, pixel(i), N);
+        }
+        break;
     }
+    out += static_cast<size_t>(whole) * static_cast<size_t>(scale) * N;
     for (int k = whole * scale; k < count; ++k, out += N) std::memcpy(out, pixel(whole), N);
 }
 
