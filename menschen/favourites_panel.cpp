@@ -16,7 +16,7 @@ constexpr int REGIONS = 12, NEIGHBOUR_STEP = 3;
 constexpr int BOX_OUTLINE = 0, TIME_BOX_FILL = 7, PANEL_FILL = 8, BOX_DEPTH = 2;
 constexpr int PANEL_BOTTOM_ABOVE = 50;   // the lower panel ends at screenMaxY - 50
 constexpr int BIG = 5, SMALL = 4;
-constexpr int INK = 0, CAPTION = 7, MEMORY_COLOUR = 11;
+constexpr int INK = 0, MEMORY_COLOUR = 11;
 constexpr int POINTER_COPIES = 16, POINTER_COLOUR = 11, POINTER_DX = -140, POINTER_DY = 3;
 constexpr int SIGN_X = 50, ANIMAL_X = 120;
 
