@@ -10,7 +10,6 @@
 
 namespace ziru {
 
-
 struct CivilTime {
     int16_t summerShift;     // hours of summer time in force on the date
     int16_t zoneOffset;      // hours east of UT of the displayed civil time

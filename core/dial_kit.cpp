@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <span>
-#include <string>
 
 #include "core/clock_state.h"
-#include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "platform/angles.h"
 #include "platform/surface.h"

@@ -1,7 +1,7 @@
 // Small drawing routines the dials share: text in a style and colour, the dial centre, points
 // on the dial, body discs, sector bands, and the calendar helpers (element colour, Chinese
-// year). Angles are degrees counterclockwise from
-// the positive x axis with screen y growing downward; float coordinates truncate toward zero.
+// year). Angles are degrees counterclockwise from the positive x axis with screen y growing
+// downward; float coordinates truncate toward zero.
 #pragma once
 
 #include <cstdint>

@@ -3,11 +3,8 @@
 // ziru.bis (one target date with a keyword, shown as the days from the displayed date).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/clock_state.h"

@@ -62,7 +62,6 @@ void useFont(plat::Surface& s, int font, int size, int horizontal, int vertical)
     s.setTextJustify(horizontal, vertical);
 }
 
-
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
     for (int r = ARC_INNER; r <= ARC_OUTER; ++r) {

@@ -17,6 +17,7 @@
 namespace ziru {
 namespace {
 
+using testsupport::BlankDial;
 using testsupport::FrameRun;
 
 class StandInDial : public Dial {
@@ -32,12 +33,6 @@ public:
     const ModuleProfile& handedOver() const { return profile(); }
 };
 
-// A dial that draws the whole screen only.
-class DrawOnlyDial : public Dial {
-public:
-    void draw(const ClockState&, plat::Surface&) override {}
-};
-
 ModuleProfile withSeconds(SecondsKind kind) {
     ModuleProfile p = TIMES_PROFILE;
     p.frame.seconds = kind;
@@ -49,7 +44,7 @@ TEST(FrameProfile, TheDialDrawsByTheFramesProfile) {
     StandInDial dial;
     FrameRun run(p, dial, "");
     EXPECT_EQ(&dial.handedOver(), &p);
-    DrawOnlyDial alone;
+    BlankDial alone;
     plat::Surface s;
     EXPECT_THROW(alone.secondsFigure(ClockState{}, s, 0), std::logic_error);
 }
@@ -105,7 +100,7 @@ TEST(FrameProfile, NoSecondsGoFromTheRedrawAndTheTickToTheKeyCheck) {
 
 TEST(FrameProfile, ADiscProfileOverADialWithoutADiscIsAnError) {
     const ModuleProfile p = withSeconds(SecondsKind::Disc);
-    DrawOnlyDial dial;
+    BlankDial dial;
     FrameRun run(p, dial, "");
     run.runUntil(FrameStep::SecondsStep);
     run.state().shownSecond = 42;
