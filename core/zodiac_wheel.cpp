@@ -304,7 +304,7 @@ SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double 
 
 void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                       const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
-                      const ZodiacSector& sector) {
+                      const ZodiacSector& sector, bool withLegend) {
     const DialPoint c = dialCentre(st);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     const SectorPlace place = sectorPlace(st, prof, bodies.siderealTime, offsetDeg, sector);
@@ -313,7 +313,7 @@ void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfil
         drawSignFan(s, c, style.elementColours[sector.index % 4], place.start, place.half);
     }
     drawEdge(s, c, style.edges[mode], place.start);
-    if (mode == 1 && style.legend) drawLegend(s, st);
+    if (mode == 1 && style.legend && withLegend) drawLegend(s, st);
     drawLabel(s, c, st, style, bodies, sector, place);
 }
 
@@ -321,7 +321,11 @@ void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile
                      const WheelStyle& style, const WheelBodies& bodies) {
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
     const ZodiacSector* table = st.zodiacMode == ZODIAC_CONSTELLATIONS ? CONSTELLATION_SECTORS : SIGN_SECTORS;
-    for (int i = 0; i < 12; ++i) drawZodiacSector(s, st, prof, style, bodies, offset, table[i]);
+    // The legend with the last sector only: what the sectors before draw over it, the same
+    // legend there would paint over again, so the picture is that of a legend in every sector.
+    constexpr int SECTORS = 12;
+    for (int i = 0; i < SECTORS; ++i)
+        drawZodiacSector(s, st, prof, style, bodies, offset, table[i], i == SECTORS - 1);
 }
 
 int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset) {

@@ -134,10 +134,11 @@ void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& styl
 void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                      const WheelStyle& style, const WheelBodies& bodies);
 
-// One sector: its start, fan or edge, legend, label; the wheel turned by offsetDeg.
+// One sector: its start, fan or edge, the legend when withLegend, label; the wheel turned by
+// offsetDeg.
 void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                       const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
-                      const ZodiacSector& sector);
+                      const ZodiacSector& sector, bool withLegend);
 
 // Where a sector stands: its start on the dial (degrees), half width (degrees) and the
 // rounded altitude of its middle.
