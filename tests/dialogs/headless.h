@@ -2,14 +2,7 @@
 // current for the test, with the console's text and the surface's pixels read back.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,8 +14,6 @@
 #include "support/temp_dir.h"
 
 namespace dlgtest {
-
-namespace fs = std::filesystem;
 
 // A fresh directory, current while the object lives; removed afterwards.
 class WorkingDir : public testsupport::TempDir {
