@@ -12,18 +12,13 @@ namespace {
 
 constexpr int BOX_BACKGROUND = 1;
 
-struct BoxLine {
-    int col, row, colour;
-    const char* text;
-};
-
 struct Box {
     int left, top, right, bottom;
-    std::span<const BoxLine> lines;
+    std::span<const ScreenLine> lines;
 };
 
 // The companion program is not part of this edition: the box says so.
-constexpr BoxLine ABSENT_LINES[] = {
+constexpr ScreenLine ABSENT_LINES[] = {
     {3, 4, 7, "DIREVU ist die Fassung dieser Uhr für Windows, ein eigenes Programm."},
     {3, 5, 7, "Es gehört nicht zu dieser Ausgabe der Zyklora-Uhr für Linux und"},
     {3, 6, 7, "wird hier weder mitgeliefert noch gebraucht: alles, was die Uhr"},
@@ -31,7 +26,7 @@ constexpr BoxLine ABSENT_LINES[] = {
     {3, 9, 7, "Weiter mit beliebiger Taste."},
 };
 
-constexpr BoxLine FOUND_LINES[] = {
+constexpr ScreenLine FOUND_LINES[] = {
     {9, 5, 12, "DIREVU für Windows ist vorhanden."},
     {9, 6, 7, "Nach einem Klick auf DIREVU.exe ."},
     {9, 7, 7, "steht es in der Taskleiste bereit."},
@@ -49,7 +44,7 @@ void companionBox(plat::Console& con, bool found) {
     con.textBackground(BOX_BACKGROUND);
     con.window(box.left, box.top, box.right, box.bottom);
     con.clear();
-    for (const BoxLine& l : box.lines) writeAt(con, l.col, l.row, l.colour, l.text);
+    writeLines(con, box.lines);
     con.getWholeKey();
 }
 

@@ -104,9 +104,7 @@ bool editingPass(plat::Console& con, const std::string& fileName, ListMode mode,
     const std::optional<std::vector<std::string>> source =
         plat::readTextLines(run.stepBackTarget == 0 ? fileName : EDITED_FILE);
     if (!source) {
-        con.clear();
-        con.print("\n DIE QUELLDATEI FEHLT !");
-        con.getWholeKey();
+        sourceMissing(con);
         return false;
     }
     if (!writeWorkFile(con, SOURCE_COPY_FILE, *source)) return false;

@@ -32,9 +32,7 @@ bool sortListFile(plat::Pc& pc, const std::string& fileName) {
     plat::Console& con = pc.console();
     std::optional<std::vector<std::string>> lines = plat::readTextLines(fileName);
     if (!lines) {
-        con.clear();
-        con.print("\n DIE QUELLDATEI FEHLT !");
-        con.getWholeKey();
+        sourceMissing(con);
         return false;
     }
     if (lines->size() > MAX_SORT_LINES) {

@@ -2,7 +2,7 @@
 #include "toolbox/menu.h"
 
 #include <string>
-#include <vector>
+#include <optional>
 
 #include "platform/console.h"
 #include "platform/pc.h"
@@ -22,19 +22,14 @@ namespace {
 
 constexpr int MENU_BACKGROUND = 0, MENU_CLEAR_COLOUR = 14;
 
-struct MenuLine {
-    int col, row, colour;
-    const char* text;
-};
-
-constexpr MenuLine FIXED_LINES[] = {
+constexpr ScreenLine FIXED_LINES[] = {
     {34, 1, 14, "ZIRU TOOL BOX"},
     {34, 2, 7, "============="},
     {2, 5, 7, "Wechsel des Ziffernblattes:"},
     {2, 6, 7, "==========================="},
 };
 
-constexpr MenuLine ENTRY_LINES[] = {
+constexpr ScreenLine ENTRY_LINES[] = {
     {7, 14, 2, "[ 1 ] = Information         Hinweis für die Einstellungen"},
     {7, 15, 7, "[ 2 ] = Ortsliste           editieren mit Windows/Dos-Editor"},
     {7, 16, 7, "[ 3 ] = Jahrestage          editieren mit Windows/Dos-Editor"},
@@ -202,12 +197,12 @@ void visitMenu(ToolboxState& st, plat::Pc& pc) {
 }  // namespace
 
 void drawMenuLines(plat::Console& con, const Presence& found) {
-    for (const MenuLine& l : FIXED_LINES) writeAt(con, l.col, l.row, l.colour, l.text);
+    writeLines(con, FIXED_LINES);
     writeAt(con, ROTATION_COL, ROTATION_ROW, ROTATION_COLOUR, rotationLine(found));
     const std::string settings = found.companion ? SETTINGS_TITLE_WITH_COMPANION : SETTINGS_TITLE;
     writeAt(con, SETTINGS_COL, SETTINGS_ROW, SETTINGS_COLOUR, settings);
     writeAt(con, SETTINGS_COL, SETTINGS_ROW + 1, SETTINGS_COLOUR, std::string(plat::charCount(settings), '='));
-    for (const MenuLine& l : ENTRY_LINES) writeAt(con, l.col, l.row, l.colour, l.text);
+    writeLines(con, ENTRY_LINES);
 }
 
 void drawExitMenu(plat::Console& con) {

@@ -18,10 +18,20 @@ void writeAt(plat::Console& con, int col, int row, int colour, std::string_view 
     con.print(text);
 }
 
+void writeLines(plat::Console& con, std::span<const ScreenLine> lines) {
+    for (const ScreenLine& l : lines) writeAt(con, l.col, l.row, l.colour, l.text);
+}
+
 int readKeyEcho(plat::Console& con) {
     const int key = con.getKeyEcho();
     if (key == plat::KEY_EXTENDED) con.getKey();
     return key;
+}
+
+void sourceMissing(plat::Console& con) {
+    con.clear();
+    con.print("\n DIE QUELLDATEI FEHLT !");
+    con.getWholeKey();
 }
 
 void messageAndKey(plat::Console& con, std::string_view text) {

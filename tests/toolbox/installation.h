@@ -2,9 +2,6 @@
 // box's program tests, and the pictures those tests compare with.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <filesystem>
 #include <string>
@@ -12,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/programs.h"
 #include "platform/surface.h"
 #include "platform/textfile.h"
 #include "support/program_run.h"
@@ -33,31 +31,12 @@ constexpr std::array<Module, 4> MODULES = {{{"zeiten", "v.ex"}, {"sterne", "v.ey
 
 inline fs::path programOf(const Module& m) { return fs::path(ZIRU_BIN_DIR) / m.program; }
 
-// Runs argv in dir with the environment plus env; the exit status, or -1.
-inline int runCommand(const std::vector<std::string>& argv, const fs::path& dir,
-                      const std::map<std::string, std::string>& env) {
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(126);
-        for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 class Installation {
 public:
     Installation() {
-        const int status = runCommand({"bash", std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh",
-                                       fs::path(ZIRU_BIN_DIR).parent_path().string(), work_.path().string()},
-                                      home_.path(), {{"XDG_DATA_HOME", dataHome().string()}});
+        const int status = plat::runProgram({"env", "XDG_DATA_HOME=" + dataHome().string(), "bash",
+                                             std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh",
+                                             fs::path(ZIRU_BIN_DIR).parent_path().string(), work_.path().string()});
         if (status != 0) throw std::runtime_error("setup-workdir.sh failed");
         work_.homePlace("Köln", -6.96, 50.94, 1, 2);
     }
