@@ -1,6 +1,8 @@
 // The wheel dials' day values and drawing.
 #include "core/wheel_dial.h"
 
+#include "platform/surface.h"
+
 namespace ziru {
 
 void WheelDial::dayValues(const ClockState& st) {
@@ -11,6 +13,16 @@ void WheelDial::dayValues(const ClockState& st) {
 void WheelDial::draw(const ClockState& st, plat::Surface& s) {
     bodies_ = wheelBodies(st, bodiesNow(st, profile()));
     screen_(s, st, profile(), bodies_, yearRegion_);
+}
+
+void fillScreen(plat::Surface& s, const ClockState& st, int colour) {
+    s.setFillStyle(plat::FillPattern::Solid, colour);
+    s.bar(0, 0, static_cast<int>(st.screenMaxX), static_cast<int>(st.screenMaxY));
+}
+
+void frameScreen(plat::Surface& s, const ClockState& st, int colour) {
+    s.setColour(colour);
+    s.rectangle(0, 0, static_cast<int>(st.screenMaxX), static_cast<int>(st.screenMaxY));
 }
 
 }  // namespace ziru

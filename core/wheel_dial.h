@@ -30,4 +30,9 @@ private:
     WheelBodies bodies_{};
 };
 
+// The whole screen filled solid in a colour (the wheel screens' first stroke), and the screen's
+// outline in a colour (their last).
+void fillScreen(plat::Surface& s, const ClockState& st, int colour);
+void frameScreen(plat::Surface& s, const ClockState& st, int colour);
+
 }  // namespace ziru

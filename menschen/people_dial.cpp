@@ -25,12 +25,6 @@ constexpr FooterText PEOPLE_FOOTER[] = {
     {{nullptr, nullptr}, 80, 35, 4, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM, 11, true},   // y 444
 };
 
-void drawBackground(plat::Surface& s, const ClockState& st) {
-    const int maxX = static_cast<int>(st.screenMaxX), maxY = static_cast<int>(st.screenMaxY);
-    s.setFillStyle(plat::FillPattern::Solid, BACKGROUND);
-    s.bar(0, 0, maxX, maxY);
-}
-
 void drawWheelDisc(plat::Surface& s, DialPoint c) {
     s.setFillStyle(plat::FillPattern::Solid, WHEEL_DISC);
     s.setColour(WHEEL_DISC);
@@ -48,11 +42,6 @@ void drawCross(plat::Surface& s, const ClockState& st) {
     bar(cx + in, cy - w, cx + out, cy + w);
     bar(cx - w, cy - out, cx + w, cy - in);
     bar(cx - w, cy + in, cx + w, cy + out);
-}
-
-void drawFrame(plat::Surface& s, const ClockState& st) {
-    s.setColour(FRAME);
-    s.rectangle(0, 0, static_cast<int>(st.screenMaxX), static_cast<int>(st.screenMaxY));
 }
 
 }  // namespace
@@ -87,7 +76,7 @@ const WheelStyle PEOPLE_WHEEL = {
 void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                     const WheelBodies& bodies, int16_t yearRegion) {
     const DialPoint c = dialCentre(st);
-    drawBackground(s, st);
+    fillScreen(s, st, BACKGROUND);
     drawWheelDisc(s, c);
     drawCross(s, st);
     drawBodyMarkers(s, st, PEOPLE_WHEEL, bodies);
@@ -95,7 +84,7 @@ void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&
     drawDialRing(s, st, PEOPLE_WHEEL, bodies.sunAngle);
     drawFavouritesPanel(s, st, PEOPLE_WHEEL, bodies, yearRegion);
     drawZodiacWheel(s, st, prof, PEOPLE_WHEEL, bodies);
-    drawFrame(s, st);
+    frameScreen(s, st, FRAME);
 }
 
 }  // namespace ziru

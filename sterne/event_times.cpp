@@ -32,7 +32,7 @@ struct EventSlot {
 
 void drawEventTime(plat::Surface& s, const ClockState& st, int16_t flag, std::string_view label,
                    HourMinute at, float x, float y, int colour, EventLabel mode) {
-    if (flag <= 1) return;
+    if (!crossingFound(flag)) return;
     useStrokedFont(s, TIME_SIZE, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM);
     s.setColour(colour);
     textAt(s, x - 7.0f, y + 1.0f, std::to_string(at.hour));

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -10,10 +11,6 @@ namespace ziru {
 namespace {
 
 constexpr double DEG_PER_HOUR = 15.0;
-constexpr double BASE_ANGLE = 707.0;
-// The day's share of the turn uses 366 days on purpose: the map is drawn that way.
-constexpr double DAYS_PER_TURN = 366.0;
-constexpr int32_t DEG_PER_TURN = 360;
 constexpr float MINUTES_PER_UNIT = 60.0f;
 
 constexpr int SKY_BLUE = 1, SHADOW = 0;
@@ -36,18 +33,13 @@ void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, Mar
 
 }  // namespace
 
-double skyBaseAngle(int16_t dayOfYear, float localMeanTime) {
-    const int32_t dayDegrees = static_cast<int32_t>(dayOfYear) * DEG_PER_TURN;
-    return BASE_ANGLE - (dayDegrees / DAYS_PER_TURN + DEG_PER_HOUR * localMeanTime);
-}
-
 SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
     return {dialCentre(st),
             st.sinPhi,
             st.cosPhi,
             st.precessionOffset,
             siderealTime,
-            skyBaseAngle(st.dayOfYear, st.localMeanTime),
+            wheelOffset(st.dayOfYear, st.localMeanTime),
             gauge};
 }
 

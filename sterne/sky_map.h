@@ -19,17 +19,13 @@ namespace ziru {
 constexpr int16_t STARS_ZODIAC_VIEW = 0;
 constexpr int16_t STARS_STAR_VIEW = 1;
 
-// Dial angle of right ascension 0 in degrees: 707 - (dayOfYear 360/366 + 15 localMeanTime),
-// dayOfYear 0 on 1 January, localMeanTime in hours; not reduced to [0, 360).
-double skyBaseAngle(int16_t dayOfYear, float localMeanTime);
-
 // What the projection needs at one instant.
 struct SkyView {
     DialPoint centre;           // the dial centre, truncated
     double sinPhi, cosPhi;      // of the place latitude
     double precessionOffset;    // hours, added to every right ascension
     double siderealTime;        // hours, local mean sidereal time of the instant
-    double baseAngle;           // degrees, skyBaseAngle of the instant
+    double baseAngle;           // degrees, the dial angle of right ascension 0 (wheelOffset)
     GaugeFormula gauge;         // the dial radius of an altitude
 };
 

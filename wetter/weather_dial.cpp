@@ -20,16 +20,6 @@ constexpr FooterText WEATHER_FOOTER[] = {
     {{nullptr, nullptr}, 82, 32, 5, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE, 11, true},   // the mode title
 };
 
-void drawBackground(plat::Surface& s, const ClockState& st) {
-    s.setFillStyle(plat::FillPattern::Solid, BACKGROUND);
-    s.bar(0, 0, static_cast<int>(st.screenMaxX), static_cast<int>(st.screenMaxY));
-}
-
-void drawFrame(plat::Surface& s, const ClockState& st) {
-    s.setColour(FRAME);
-    s.rectangle(0, 0, static_cast<int>(st.screenMaxX), static_cast<int>(st.screenMaxY));
-}
-
 }  // namespace
 
 const WheelStyle WEATHER_WHEEL = {
@@ -62,14 +52,14 @@ const WheelStyle WEATHER_WHEEL = {
 
 void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                      const WheelBodies& bodies, int16_t yearRegion) {
-    drawBackground(s, st);
+    fillScreen(s, st, BACKGROUND);
     drawBodyMarkers(s, st, WEATHER_WHEEL, bodies);
     drawWeatherRing(s, st, WEATHER_WHEEL, bodies.sunAngle, yearRegion);
     drawDistanceGauge(s, {st.dialCentreX, st.dialCentreY},
                       distanceCycle(mjdFromDate(st.displayDate, st.localMeanTime), bodies.moonAngle - bodies.sunAngle));
     drawZodiacWheel(s, st, prof, WEATHER_WHEEL, bodies);
     drawWeatherLegend(s);
-    drawFrame(s, st);
+    frameScreen(s, st, FRAME);
 }
 
 }  // namespace ziru

@@ -9,6 +9,7 @@
 #include "core/bodies_now.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
+#include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "zeiten/dial_routines.h"
 #include "zeiten/event_panel.h"
@@ -20,9 +21,7 @@ namespace ziru {
 namespace {
 
 constexpr double DEG_PER_HOUR = 15.0;
-// Dial angle of a zone time t: TIME_ANGLE_BASE - 15 (t + lmtShift); the hand and the Moon arc
-// use the same direction one turn further on.
-constexpr double TIME_ANGLE_BASE = 630.0;
+// The hand and the Moon arc: the dial angle (630 - 15 (t + lmtShift)) one turn further on.
 constexpr double HAND_ANGLE_BASE = 990.0;
 
 constexpr int DIAL_RADIUS = TIMES_DIAL_RADIUS;
@@ -101,7 +100,6 @@ void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
 
 }  // namespace
 
-double timeAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
 double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
 
 void drawDialDisc(plat::Surface& s, DialPoint c) {
@@ -111,10 +109,10 @@ void drawDialDisc(plat::Surface& s, DialPoint c) {
 }
 
 void drawSectors(plat::Surface& s, DialPoint c, const DayEvents& ev, float lmt) {
-    sectorBand(s, c, ev.sunFlag, timeAngle(ev.sunSet, lmt), timeAngle(ev.sunRise, lmt), BAND_INNER,
+    sectorBand(s, c, ev.sunFlag, dialAngle(ev.sunSet, lmt), dialAngle(ev.sunRise, lmt), BAND_INNER,
                BAND_OUTER, DAY_COLOUR, BAND_STEP);
-    sectorBand(s, c, ev.twilightFlag, timeAngle(ev.twilightBegin, lmt),
-               timeAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
+    sectorBand(s, c, ev.twilightFlag, dialAngle(ev.twilightBegin, lmt),
+               dialAngle(ev.twilightEnd, lmt), BAND_INNER, BAND_OUTER, NIGHT_COLOUR, BAND_STEP);
 }
 
 TimesDay timesDayValues(const ClockState& st, const ModuleProfile& prof) {
@@ -161,7 +159,7 @@ void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     drawDialDisc(s, c);
     drawSectors(s, c, st.events, lmt);
     wedgeHand(s, c, now_.sunHandAngle, DIAL_RADIUS);
-    moonArc(s, c, st.events.moonFlag, timeAngle(st.derived.moonCulmination, lmt),
+    moonArc(s, c, st.events.moonFlag, dialAngle(st.derived.moonCulmination, lmt),
             handAngle(st.events.moonSet, lmt), handAngle(st.events.moonRise, lmt), MOON_ARC_RADIUS);
     hourRing(s, c, lmt);
     drawLeftPanelBase(s);

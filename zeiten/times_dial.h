@@ -50,10 +50,8 @@ struct PanelState {
 // The radius of the dial disc, pixels.
 constexpr int TIMES_DIAL_RADIUS = 171;
 
-// Dial angles in degrees of a zone time t (hours; lmtShift in hours): timeAngle puts local
-// mean noon at the top (90 degrees); handAngle is the same direction one turn further on, as the
-// Sun hand and the Moon's set and rise take it.
-double timeAngle(float t, float lmtShift);
+// The dial angle in degrees of a zone time t (hours; lmtShift in hours) one turn further on
+// (dialAngle + 360), as the Sun hand and the Moon's set and rise take it.
 double handAngle(float t, float lmtShift);
 
 // The dial disc, dark grey inside a blue outline.

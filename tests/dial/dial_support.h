@@ -73,16 +73,21 @@ inline const TextStyle WEEKDAY{7, C, C};
 inline const TextStyle CLOCK{9, R, B};         // the digital time
 inline const TextStyle FIGURE{9, C, C};        // the seconds figure
 
-// Pixels of a colour on the dial at radii [r0, r1] (centre 400, 282).
-inline int countOnRing(const plat::Surface& s, int colour, double r0, double r1) {
+// Pixels of a colour at radii [r0, r1] around a centre.
+inline int countOnRingAround(const plat::Surface& s, ziru::DialPoint c, int colour, double r0, double r1) {
     int n = 0;
-    for (int y = 282 - static_cast<int>(r1) - 1; y <= 282 + r1 + 1; ++y) {
-        for (int x = 400 - static_cast<int>(r1) - 1; x <= 400 + r1 + 1; ++x) {
-            const double r = std::hypot(x - 400, y - 282);
+    for (int y = c.y - static_cast<int>(r1) - 1; y <= c.y + r1 + 1; ++y) {
+        for (int x = c.x - static_cast<int>(r1) - 1; x <= c.x + r1 + 1; ++x) {
+            const double r = std::hypot(x - c.x, y - c.y);
             if (r >= r0 && r <= r1) n += s.pixel(x, y) == colour;
         }
     }
     return n;
+}
+
+// The same on the Times dial (centre 400, 282).
+inline int countOnRing(const plat::Surface& s, int colour, double r0, double r1) {
+    return countOnRingAround(s, {400, 282}, colour, r0, r1);
 }
 
 // The colour at an angle (degrees counterclockwise from the right) and radius on the dial.

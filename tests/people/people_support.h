@@ -48,14 +48,7 @@ inline int colourNear(const plat::Surface& s, plat::Point p, int colour, int rea
 
 // Pixels of a colour at radii [r0, r1] around the dial centre.
 inline int countOnRing(const plat::Surface& s, int colour, double r0, double r1) {
-    int n = 0;
-    for (int y = CY - static_cast<int>(r1) - 1; y <= CY + r1 + 1; ++y) {
-        for (int x = CX - static_cast<int>(r1) - 1; x <= CX + r1 + 1; ++x) {
-            const double r = std::hypot(x - CX, y - CY);
-            if (r >= r0 && r <= r1) n += s.pixel(x, y) == colour;
-        }
-    }
-    return n;
+    return dialtest::countOnRingAround(s, {CX, CY}, colour, r0, r1);
 }
 
 // Degrees from a to b counterclockwise, in (-180, 180].

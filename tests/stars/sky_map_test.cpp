@@ -8,6 +8,7 @@
 
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
+#include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "stars/stars_support.h"
 #include "sterne/sky_catalogue.h"
@@ -54,10 +55,10 @@ int inkOutsideSky(const plat::Surface& s, int l, int t, int r, int b) {
 }
 
 TEST(SkyMap, BaseAngle) {
-    EXPECT_DOUBLE_EQ(ziru::skyBaseAngle(0, 0.0f), 707.0);
-    EXPECT_DOUBLE_EQ(ziru::skyBaseAngle(183, 12.0f), 707.0 - (183 * 360 / 366.0 + 180.0));
+    EXPECT_DOUBLE_EQ(ziru::wheelOffset(0, 0.0f), 707.0);
+    EXPECT_DOUBLE_EQ(ziru::wheelOffset(183, 12.0f), 707.0 - (183 * 360 / 366.0 + 180.0));
     // Late on 31 December of a leap year the angle falls below 0.
-    EXPECT_LT(ziru::skyBaseAngle(365, 23.9f), 0.0);
+    EXPECT_LT(ziru::wheelOffset(365, 23.9f), 0.0);
 }
 
 TEST(SkyMap, LabelledFromAltitudeIndexZeroThatIsAboveMinusOnePointFiveDegrees) {

@@ -181,14 +181,7 @@ TEST(WeatherDial, BodiesRingAndTexts) {
         const plat::Point hand = plat::arcPoint(CX, CY, static_cast<int>(b.sunAngle), r);
         EXPECT_GT(countColour(d.s, 4, hand.x - 1, hand.y - 1, hand.x + 1, hand.y + 1), 0) << r;
     }
-    int whiteOnRing = 0;
-    for (int y = CY - 230; y <= CY + 230; ++y) {
-        for (int x = CX - 230; x <= CX + 230; ++x) {
-            const double r = std::hypot(x - CX, y - CY);
-            if (r >= 211 && r <= 229) whiteOnRing += d.s.pixel(x, y) == 15;
-        }
-    }
-    EXPECT_EQ(whiteOnRing, 0);
+    EXPECT_EQ(countOnRingAround(d.s, {CX, CY}, 15, 211, 229), 0);
     // The inner disc black with a dark grey rim; the screen light blue; the frame magenta.
     EXPECT_EQ(d.s.pixel(CX + 100, CY), 0);
     EXPECT_EQ(d.s.pixel(CX + 106, CY), 8);
