@@ -11,15 +11,15 @@ namespace plat {
 int runProgram(const std::function<void(Pc&)>& body) {
     const std::optional<PcSettings> settings = settingsFromEnvironment();
     if (!settings) return 1;
+    int status = 0;
     try {
         Pc pc(*settings, makeSdlBackend);
         body(pc);
     } catch (const ProgramExit& e) {
-        std::fflush(nullptr);
-        return e.status;
+        status = e.status;
     }
     std::fflush(nullptr);
-    return 0;
+    return status;
 }
 
 }  // namespace plat

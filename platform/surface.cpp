@@ -217,22 +217,18 @@ void Surface::touch(int l, int t, int r, int b) {
     r = std::min(r, width_ - 1);
     b = std::min(b, height_ - 1);
     if (r < l || b < t) return;
+    addDirty(l, t, r, b);
+}
+
+void Surface::addDirty(int l, int t, int r, int b) {
     if (!hasDirty()) {
         dirty_ = {l, t, r, b};
         return;
     }
-    dirty_ = {std::min(dirty_.left, l), std::min(dirty_.top, t), std::max(dirty_.right, r), std::max(dirty_.bottom, b)};
-}
-
-void Surface::touchPixel(int x, int y) {
-    if (!hasDirty()) {
-        dirty_ = {x, y, x, y};
-        return;
-    }
-    dirty_.left = std::min(dirty_.left, x);
-    dirty_.top = std::min(dirty_.top, y);
-    dirty_.right = std::max(dirty_.right, x);
-    dirty_.bottom = std::max(dirty_.bottom, y);
+    dirty_.left = std::min(dirty_.left, l);
+    dirty_.top = std::min(dirty_.top, t);
+    dirty_.right = std::max(dirty_.right, r);
+    dirty_.bottom = std::max(dirty_.bottom, b);
 }
 
 Rect Surface::takeDirty() {
@@ -244,7 +240,7 @@ Rect Surface::takeDirty() {
 void Surface::plot(int x, int y, int colour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = static_cast<uint8_t>(colour);
-    touchPixel(x, y);
+    addDirty(x, y, x, y);
 }
 
 void Surface::putPixel(int x, int y, int colour) {
@@ -407,9 +403,6 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
     if (rx < 0 || ry < 0) return;
     const bool full = sweepDeg >= FULL_TURN;
     const SweepBox box = full ? SweepBox::everything() : sweepBox(rx, ry, startDeg, sweepDeg);
-    // Which of the quadrants the mirrored points fall into (y up) the box reaches.
-    const std::array<bool, 4> meets{box.right >= 0 && box.top >= 0, box.left <= 0 && box.top >= 0,
-                                    box.left <= 0 && box.bottom <= 0, box.right >= 0 && box.bottom <= 0};
     for (const Point& p : quadrantPoints(rx, ry)) {
         const std::array<Point, 4> mirrored{Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
         if (full) {
@@ -418,7 +411,7 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
         }
         double theta = -1.0;   // computed for the first mirrored point in the box
         for (size_t i = 0; i < mirrored.size(); ++i) {
-            if (!meets[i] || !box.holds(mirrored[i])) continue;
+            if (!box.holds(mirrored[i])) continue;
             if (theta < 0.0) theta = (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
             const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
             if (onSweep(angles[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);

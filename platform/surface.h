@@ -117,7 +117,7 @@ public:
 
 private:
     void touch(int l, int t, int r, int b);
-    void touchPixel(int x, int y);         // inside the surface
+    void addDirty(int l, int t, int r, int b);  // inside the surface
     uint8_t* row(int y);
     void paintSpan(int xl, int xr, int y);  // with the fill style, clipped already
     void plot(int x, int y, int colour);  // clipped

@@ -24,10 +24,13 @@ constexpr size_t TEMPORARY_SUFFIX_CHARS = 6;  // mkstemp's XXXXXX
 constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask, as a plain open() would create it
 
 // Length of the well-formed UTF-8 sequence at s[i] (no overlongs, surrogates or values above
-// U+10FFFF), or 0 when it is malformed.
-size_t utf8SequenceLength(std::string_view s, size_t i) {
+// U+10FFFF), or 0 when it is malformed; its code point in *codePoint when that is given.
+size_t utf8SequenceLength(std::string_view s, size_t i, char32_t* codePoint = nullptr) {
     const auto b0 = static_cast<uint8_t>(s[i]);
-    if (b0 < 0x80) return 1;
+    if (b0 < 0x80) {
+        if (codePoint) *codePoint = b0;
+        return 1;
+    }
     size_t len = 0;
     char32_t min = 0;
     char32_t cp = 0;
@@ -47,15 +50,8 @@ size_t utf8SequenceLength(std::string_view s, size_t i) {
         cp = (cp << 6) | (b & 0x3F);
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (codePoint) *codePoint = cp;
     return len;
-}
-
-// The code point of the well-formed sequence of len bytes at s[i].
-char32_t codePointAt(std::string_view s, size_t i, size_t len) {
-    constexpr uint8_t LEAD_BITS[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t cp = static_cast<uint8_t>(s[i]) & LEAD_BITS[len];
-    for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + k]) & 0x3F);
-    return cp;
 }
 
 bool inCodePage(char32_t cp) {
@@ -136,11 +132,12 @@ bool readsAsUtf8(std::string_view bytes) {
     bool nonAscii = false;
     bool allInCodePage = true;
     for (size_t i = 0; i < bytes.size();) {
-        const size_t len = utf8SequenceLength(bytes, i);
+        char32_t cp = 0;
+        const size_t len = utf8SequenceLength(bytes, i, &cp);
         if (len == 0) return false;
         if (len > 1) {
             nonAscii = true;
-            allInCodePage = allInCodePage && inCodePage(codePointAt(bytes, i, len));
+            allInCodePage = allInCodePage && inCodePage(cp);
         }
         i += len;
     }

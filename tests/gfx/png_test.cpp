@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "platform/png.h"
 #include "platform/surface.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -92,40 +91,35 @@ TEST(Png, UnwritablePathFails) {
     EXPECT_FALSE(plat::writePng(s, "/nonexistent-folder/snap.png"));
 }
 
-// A file name of this test process under the temporary directory (other builds test at the same time).
-std::string tempPng(const std::string& tag) {
-    return std::filesystem::temp_directory_path() / ("ziru_png_" + tag + "_" + std::to_string(getpid()) + ".png");
-}
+using testsupport::TempDir;
 
-std::vector<uint8_t> fileBytes(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-    std::vector<uint8_t> bytes;
-    for (int c; f && (c = std::fgetc(f.get())) != EOF;) bytes.push_back(static_cast<uint8_t>(c));
-    return bytes;
+std::vector<uint8_t> fileBytes(const std::filesystem::path& path) {
+    const std::string bytes = testsupport::readBytes(path);
+    return {bytes.begin(), bytes.end()};
 }
 
 TEST(RgbaPng, RoundTripKeepsEverySampleIncludingPartialAlpha) {
     plat::RgbaImage image{3, 2, {}};
     for (int i = 0; i < 3 * 2 * 4; ++i) image.rgba.push_back(static_cast<uint8_t>(i * 11));  // alpha 33, 77, ...
-    const std::string path = tempPng("rgba");
+    const TempDir dir("png");
+    const std::string path = dir.file("rgba.png");
     ASSERT_TRUE(plat::writeRgbaPng(image, path));
     const plat::RgbaImage back = plat::readRgbaPng(fileBytes(path));
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.height, 2);
     EXPECT_EQ(back.rgba, image.rgba);
-    std::filesystem::remove(path);
 }
 
 TEST(RgbaPng, APaletteSnapshotReadsAsItsColours) {
     plat::Surface s(640, 400);
     s.putPixel(1, 0, 14);
-    const std::string path = tempPng("as_rgba");
+    const TempDir dir("png");
+    const std::string path = dir.file("as_rgba.png");
     ASSERT_TRUE(plat::writePng(s, path));
     const plat::RgbaImage back = plat::readRgbaPng(fileBytes(path));
     ASSERT_EQ(back.width, 640);
     EXPECT_EQ(std::vector<uint8_t>(back.rgba.begin(), back.rgba.begin() + 8),
               (std::vector<uint8_t>{0, 0, 0, 255, 0xFF, 0xFF, 0x55, 255}));
-    std::filesystem::remove(path);
 }
 
 TEST(RgbaPng, BadInputGivesNothing) {
@@ -133,14 +127,14 @@ TEST(RgbaPng, BadInputGivesNothing) {
     EXPECT_EQ(plat::readRgbaPng(notPng).width, 0);
     EXPECT_EQ(plat::readRgbaPng({}).width, 0);
     plat::RgbaImage image{16, 16, std::vector<uint8_t>(16 * 16 * 4, 200)};
-    const std::string path = tempPng("cut");
+    const TempDir dir("png");
+    const std::string path = dir.file("cut.png");
     ASSERT_TRUE(plat::writeRgbaPng(image, path));
     std::vector<uint8_t> cut = fileBytes(path);
     cut.resize(cut.size() / 2);
     EXPECT_EQ(plat::readRgbaPng(cut).width, 0);
-    std::filesystem::remove(path);
     plat::RgbaImage wrongSize{4, 4, std::vector<uint8_t>(10)};
-    EXPECT_FALSE(plat::writeRgbaPng(wrongSize, tempPng("bad")));
+    EXPECT_FALSE(plat::writeRgbaPng(wrongSize, dir.file("bad.png")));
 }
 
 }  // namespace

@@ -22,20 +22,30 @@ long long msOf(const std::string& clockField) {
     return t ? static_cast<long long>(plat::wallClockMs(*t).count()) : 0;
 }
 
+// Runs the probe as ziru.exe in dir, headless, with the keys and the clock (none when empty), set
+// to replace itself by next and to log into dir/probe.log; its exit status.
+int runReplacing(const TempDir& dir, EnvGuard& env, const std::string& keys, const std::string& clock,
+                 const std::string& next) {
+    fs::copy_file(PROBE, dir.file("ziru.exe"));
+    env.set("ZIRU_VIDEO", "headless");
+    env.set("ZIRU_KEYS", keys);
+    if (clock.empty()) {
+        env.unset("ZIRU_CLOCK");
+    } else {
+        env.set("ZIRU_CLOCK", clock);
+    }
+    env.set("ZIRU_PROBE_LOG", dir.file("probe.log"));
+    env.set("ZIRU_PROBE_NEXT", next);
+    return plat::runProgram({"sh", "-c", "cd \"$1\" && exec ./ziru.exe", "sh", dir.path()});
+}
+
 TEST(ReplaceProgram, HandsOnTheUnusedKeysAndTheRunningClock) {
     TempDir dir;
-    fs::copy_file(PROBE, dir.file("ziru.exe"));
     fs::copy_file(PROBE, dir.file("ziru_h.exe"));
     const std::string log = dir.file("probe.log");
     EnvGuard env;
-    env.set("ZIRU_VIDEO", "headless");
-    env.set("ZIRU_KEYS", "a{Wait:1.2}r{Wait:0.3}bä");
-    env.set("ZIRU_CLOCK", "2024-02-29 23:59:59");
-    env.set("ZIRU_PROBE_LOG", log);
-    env.set("ZIRU_PROBE_NEXT", "ziru_h.exe");
     env.set("ZIRU_SNAPSHOT", dir.file("snapshot.png"));
-    const std::string script = "cd \"$1\" && exec ./ziru.exe";
-    ASSERT_EQ(plat::runProgram({"sh", "-c", script, "sh", dir.path()}), 0);
+    ASSERT_EQ(runReplacing(dir, env, "a{Wait:1.2}r{Wait:0.3}bä", "2024-02-29 23:59:59", "ziru_h.exe"), 0);
 
     const std::vector<std::string> lines = logLines(log);
     ASSERT_EQ(lines.size(), 6u) << readBytes(log);
@@ -63,15 +73,9 @@ TEST(ReplaceProgram, HandsOnTheUnusedKeysAndTheRunningClock) {
 // the year 10000, and the next program runs on from it rather than from the system time.
 TEST(ReplaceProgram, HandsOnTheClockPastTheYear9999) {
     TempDir dir;
-    fs::copy_file(PROBE, dir.file("ziru.exe"));
     const std::string log = dir.file("probe.log");
     EnvGuard env;
-    env.set("ZIRU_VIDEO", "headless");
-    env.set("ZIRU_KEYS", "{Wait:1.2}rb");
-    env.set("ZIRU_CLOCK", "9999-12-31 23:59:59");
-    env.set("ZIRU_PROBE_LOG", log);
-    env.set("ZIRU_PROBE_NEXT", "ziru.exe");
-    ASSERT_EQ(plat::runProgram({"sh", "-c", "cd \"$1\" && exec ./ziru.exe", "sh", dir.path()}), 0);
+    ASSERT_EQ(runReplacing(dir, env, "{Wait:1.2}rb", "9999-12-31 23:59:59", "ziru.exe"), 0);
     const std::vector<std::string> lines = logLines(log);
     ASSERT_GE(lines.size(), 3u) << readBytes(log);
     EXPECT_EQ(field(lines[2], "clock").substr(0, 20), "10000-01-01 00:00:00") << lines[2];
@@ -79,15 +83,9 @@ TEST(ReplaceProgram, HandsOnTheClockPastTheYear9999) {
 
 TEST(ReplaceProgram, AFailedStartLetsTheProgramGoOn) {
     TempDir dir;
-    fs::copy_file(PROBE, dir.file("ziru.exe"));
     const std::string log = dir.file("probe.log");
     EnvGuard env;
-    env.set("ZIRU_VIDEO", "headless");
-    env.set("ZIRU_KEYS", "rx");
-    env.unset("ZIRU_CLOCK");
-    env.set("ZIRU_PROBE_LOG", log);
-    env.set("ZIRU_PROBE_NEXT", "ziru_h.exe");  // not there
-    ASSERT_EQ(plat::runProgram({"sh", "-c", "cd \"$1\" && exec ./ziru.exe", "sh", dir.path()}), 0);
+    ASSERT_EQ(runReplacing(dir, env, "rx", "", "ziru_h.exe"), 0);  // ziru_h.exe is not there
     const std::vector<std::string> lines = logLines(log);
     ASSERT_EQ(lines.size(), 4u) << readBytes(log);
     EXPECT_EQ(lines[2], "replace failed");
