@@ -17,13 +17,6 @@ constexpr int64_t MS_PER_SECOND = 1000, MS_PER_DAY = 86'400'000;
 constexpr int MIN_YEAR = 1, MAX_YEAR = 32767;
 constexpr size_t SHORT_YEAR_DIGITS = 4, LONG_YEAR_DIGITS = 5;
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-    constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeap(y) ? 29 : DAYS[m - 1];
-}
-
 // Days since 0001-01-01 (proleptic Gregorian), for years >= 1.
 int64_t daysFromCivil(int y, int m, int d) {
     y -= m <= 2;
@@ -55,6 +48,13 @@ bool digits(std::string_view text, size_t pos, size_t width, int& value) {
 }
 
 }  // namespace
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    constexpr int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : DAYS[month - 1];
+}
 
 milliseconds wallClockMs(const PcDateTime& t) {
     const int64_t days = daysFromCivil(t.year, t.month, t.day);

@@ -33,6 +33,10 @@ private:
 
 // Wall-clock arithmetic without time zones or summer time, as a PC's battery clock runs.
 // Milliseconds since 0001-01-01 00:00:00 in the proleptic Gregorian calendar.
+// The Gregorian calendar of the PC clock; month 1..12.
+bool isLeapYear(int year);
+int daysInMonth(int year, int month);
+
 std::chrono::milliseconds wallClockMs(const PcDateTime& t);
 PcDateTime wallClockFromMs(std::chrono::milliseconds ms);
 

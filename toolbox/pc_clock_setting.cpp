@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/pc.h"
+#include "platform/pc_clock.h"
 #include "platform/programs.h"
 #include "toolbox/text_screen.h"
 
@@ -39,13 +40,6 @@ std::optional<std::vector<int>> digitGroups(std::string_view s, std::string_view
     if (digits == 0) return std::nullopt;
     groups.push_back(value);
     return groups;
-}
-
-bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int daysInMonth(int y, int m) {
-    constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && leapYear(y) ? 29 : DAYS[m - 1];
 }
 
 std::string timeText(const plat::PcDateTime& t) {
@@ -159,7 +153,7 @@ std::optional<std::string> normalisedDate(std::string_view typed) {
     } else if (yearDigits != 4) {
         return std::nullopt;
     }
-    if (y < FIRST_YEAR || y > LAST_YEAR || m < 1 || m > 12 || d < 1 || d > daysInMonth(y, m)) return std::nullopt;
+    if (y < FIRST_YEAR || y > LAST_YEAR || m < 1 || m > 12 || d < 1 || d > plat::daysInMonth(y, m)) return std::nullopt;
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
     return buf;
