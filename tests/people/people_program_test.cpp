@@ -3,9 +3,6 @@
 // "Apropos" block, the 14-day table with the "Zeichen" column, the first run and Esc.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,13 +24,6 @@ using namespace peopletest;
 
 constexpr const char* SNAPSHOT = "screen.png";
 
-std::string clockSetting(const plat::PcDateTime& t) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return buf;
-}
-
 // Menschen installed as ziru.exe with the place list and a home place, the timer switched off.
 struct PeopleRun {
     WorkDir dir{"menschen"};
@@ -46,7 +36,7 @@ struct PeopleRun {
         dir.homePlace(home.name, home.longitude, home.latitude, home.zoneJanuary, home.zoneJune);
     }
     void start(const std::string& keys, const plat::PcDateTime& at) {
-        result = progtest::runClock(dir, {{"ZIRU_CLOCK", clockSetting(at)},
+        result = progtest::runClock(dir, {{"ZIRU_CLOCK", progtest::clockSetting(at)},
                                           {"ZIRU_KEYS", keys},
                                           {"ZIRU_SNAPSHOT", dir.file(SNAPSHOT).string()},
                                           {"ZIRU_VIEWER", "true"}});
@@ -56,13 +46,7 @@ struct PeopleRun {
     Picture picture() const { return progtest::readPicture(dir.file(SNAPSHOT)); }
     // The picture, also kept in the test output under the name.
     plat::Surface screen(const std::string& name) const {
-        const Picture pic = picture();
-        EXPECT_TRUE(pic.ok);
-        if (!pic.ok) return plat::Surface();
-        std::filesystem::create_directories(ZIRU_TEST_OUTPUT_DIR);
-        std::filesystem::copy_file(dir.file(SNAPSHOT), std::string(ZIRU_TEST_OUTPUT_DIR) + "/program_menschen_" + name + ".png",
-                                   std::filesystem::copy_options::overwrite_existing);
-        return surfaceOf(pic);
+        return progtest::keptSnapshot(dir.file(SNAPSHOT).string(), "program_menschen_" + name);
     }
 };
 
