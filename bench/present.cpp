@@ -63,4 +63,21 @@ void BM_TableLookupFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_TableLookupFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// What a seconds step costs before the conversion: finding, in the repainted seconds disc
+// (97 x 97 px, as the Times dial repaints it), the few pixels of the figure that changed.
+void BM_ChangedWithinSecondsDisc(benchmark::State& state) {
+    plat::Surface s = randomFrame();
+    plat::ShownPicture shown;
+    const plat::Rect disc{352, 236, 448, 332};
+    shown.changedWithin(s, {0, 0, s.maxX(), s.maxY()});
+    int colour = 0;
+    for (auto _ : state) {
+        colour = (colour + 1) % plat::COLOUR_COUNT;
+        s.setFillStyle(plat::FillPattern::Solid, colour);
+        s.bar(395, 290, 410, 305);
+        benchmark::DoNotOptimize(shown.changedWithin(s, disc));
+    }
+}
+BENCHMARK(BM_ChangedWithinSecondsDisc)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

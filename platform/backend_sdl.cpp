@@ -1,11 +1,16 @@
 // The sdl backend: the window "Zyklora-Uhr", integer-scaled, with the keyboard as DOS key codes.
 // The picture goes through the window surface without GL (one thread, no measurable CPU when
-// idle); only the rectangle that changed since the last present is converted and updated.
+// idle); only the pixels that changed since the last present are converted and updated.
+#include <dlfcn.h>
+#include <poll.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <memory>
+#include <type_traits>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
@@ -13,6 +18,8 @@
 #include "platform/present.h"
 #include "platform/sdl_library.h"
 #include "platform/window_icon.h"
+
+#include <X11/Xutil.h>  // after SDL_syswm.h, which brings the X library's types
 
 namespace plat {
 
@@ -39,6 +46,126 @@ constexpr KeyMapping KEY_MAP[] = {
     {SDLK_DOWN, true, SCAN_DOWN},         {SDLK_LEFT, true, SCAN_LEFT},         {SDLK_RIGHT, true, SCAN_RIGHT},
     {SDLK_HOME, true, SCAN_HOME},         {SDLK_END, true, SCAN_END},           {SDLK_PAGEUP, true, SCAN_PAGE_UP},
     {SDLK_PAGEDOWN, true, SCAN_PAGE_DOWN}, {SDLK_INSERT, true, SCAN_INSERT},    {SDLK_DELETE, true, SCAN_DELETE},
+};
+
+// On X11 two things of SDL's cost more than the whole drawing of an idle second, and the
+// window does them through the X library SDL has already loaded: the wait for a key or the next
+// second is one poll of the display connection (SDL's timed wait pumps its queue several times
+// at each wake, about twenty reads of the socket a second), and a small change (the seconds) is
+// put into the window without waiting for the server (SDL's update waits for a round trip, a
+// second wake every second). Large changes still go through SDL's shared-memory update. Without
+// the X library (Wayland, another driver) SDL does both.
+class X11Connection {
+public:
+    static std::unique_ptr<X11Connection> of(const SdlLibrary& sdl, SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (sdl.GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        if (xlib == nullptr) return nullptr;
+        auto x = std::unique_ptr<X11Connection>(new X11Connection);
+        x->display_ = info.info.x11.display;
+        x->window_ = info.info.x11.window;
+        bool found = true;
+        auto resolve = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(xlib, name));
+            found = found && function != nullptr;
+        };
+        int (*connectionNumber)(Display*) = nullptr;
+        int (*getWindowAttributes)(Display*, Window, XWindowAttributes*) = nullptr;
+        GC (*createGc)(Display*, Drawable, unsigned long, XGCValues*) = nullptr;
+        resolve(connectionNumber, "XConnectionNumber");
+        resolve(getWindowAttributes, "XGetWindowAttributes");
+        resolve(createGc, "XCreateGC");
+        resolve(x->pending_, "XPending");
+        resolve(x->eventsQueued_, "XEventsQueued");
+        resolve(x->createImage_, "XCreateImage");
+        resolve(x->putImage_, "XPutImage");
+        resolve(x->flush_, "XFlush");
+        resolve(x->freeGc_, "XFreeGC");
+        dlclose(xlib);  // SDL keeps it loaded
+        XWindowAttributes attributes{};
+        if (!found || x->display_ == nullptr || getWindowAttributes(x->display_, x->window_, &attributes) == 0) {
+            return nullptr;
+        }
+        x->visual_ = attributes.visual;
+        x->depth_ = attributes.depth;
+        x->fd_ = connectionNumber(x->display_);
+        x->gc_ = createGc(x->display_, x->window_, 0, nullptr);
+        if (x->gc_ == nullptr) return nullptr;
+        return x;
+    }
+    ~X11Connection() {
+        dropImage();
+        if (gc_ != nullptr) freeGc_(display_, gc_);
+    }
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    // Events already read and queued, by SDL or by the X library; no I/O.
+    bool eventsQueued(const SdlLibrary& sdl) const {
+        return sdl.HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || eventsQueued_(display_, QueuedAlready) > 0;
+    }
+
+    // false when the time ran out with nothing to take; true when SDL may have events for us.
+    bool wait(const SdlLibrary& sdl, int timeoutMs) const {
+        // XPending flushes what is unsent and takes in what has already arrived (SDL's update
+        // reads the socket while it waits for the server).
+        if (sdl.HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || pending_(display_) > 0) return true;
+        pollfd p{fd_, POLLIN, 0};
+        return poll(&p, 1, timeoutMs) != 0;  // an error or a signal: let SDL look
+    }
+
+    // The area of the window surface's pixels into the window, or false when it is too large to
+    // go through the socket cheaply (then SDL's update takes it). The pixels are copied into the
+    // request at once, so the surface may change right after.
+    bool put(SDL_Surface* ws, const SDL_Rect& area) {
+        if (static_cast<long>(area.w) * area.h * ws->format->BytesPerPixel > MAX_PUT_BYTES) return false;
+        if (image_ == nullptr || imageW_ != ws->w || imageH_ != ws->h || imagePitch_ != ws->pitch) {
+            dropImage();
+            image_ = createImage_(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                                  static_cast<char*>(ws->pixels), static_cast<unsigned>(ws->w),
+                                  static_cast<unsigned>(ws->h), 32, ws->pitch);
+            if (image_ == nullptr) return false;
+            imageW_ = ws->w;
+            imageH_ = ws->h;
+            imagePitch_ = ws->pitch;
+        }
+        // SDL's surface matches the window's visual, as its own image of the window does.
+        if (image_->bits_per_pixel != ws->format->BitsPerPixel) return false;
+        image_->data = static_cast<char*>(ws->pixels);
+        putImage_(display_, window_, gc_, image_, area.x, area.y, area.x, area.y, static_cast<unsigned>(area.w),
+                  static_cast<unsigned>(area.h));
+        flush_(display_);
+        return true;
+    }
+
+private:
+    static constexpr long MAX_PUT_BYTES = 256 * 1024;
+
+    X11Connection() = default;
+
+    void dropImage() {
+        if (image_ == nullptr) return;
+        image_->data = nullptr;  // the pixels are SDL's
+        XDestroyImage(image_);
+        image_ = nullptr;
+    }
+
+    Display* display_ = nullptr;
+    Window window_ = 0;
+    Visual* visual_ = nullptr;
+    int depth_ = 0;
+    int fd_ = -1;
+    GC gc_ = nullptr;
+    XImage* image_ = nullptr;
+    int imageW_ = 0, imageH_ = 0, imagePitch_ = 0;
+    int (*pending_)(Display*) = nullptr;
+    int (*eventsQueued_)(Display*, int) = nullptr;
+    XImage* (*createImage_)(Display*, Visual*, unsigned, int, int, char*, unsigned, unsigned, int, int) = nullptr;
+    int (*putImage_)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned) = nullptr;
+    int (*flush_)(Display*) = nullptr;
+    int (*freeGc_)(Display*, GC) = nullptr;
 };
 
 // The largest integer scale at which a width x height picture fits the usable display area.
@@ -69,10 +196,12 @@ public:
           window_(window),
           scale_(scale),
           presentLog_(std::move(presentLog)),
-          endProgram_(std::move(endProgram)) {
+          endProgram_(std::move(endProgram)),
+          x11_(X11Connection::of(sdl, window)) {
         sdl_.StartTextInput();
     }
     ~SdlBackend() override {
+        x11_.reset();
         sdl_.DestroyWindow(window_);
         sdl_.Quit();
     }
@@ -80,17 +209,23 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     bool keyWaiting() override {
-        takeEvents();  // first, since an expose or resize asks for the whole picture
+        // First what has come, since an expose or resize asks for the whole picture; on X11 only
+        // when something is queued (a look without I/O), else the wait below finds it.
+        if (!x11_ || x11_->eventsQueued(sdl_)) takeEvents();
         present();
         if (!keys_.empty()) return true;
         const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
                                                            SECOND_MARGIN_MS);
-        SDL_Event ev;
-        if (sdl_.WaitEventTimeout(&ev, timeout) != 0) {
+        if (x11_) {
+            if (!x11_->wait(sdl_, timeout)) return false;
+            takeEvents();
+        } else {
+            SDL_Event ev;
+            if (sdl_.WaitEventTimeout(&ev, timeout) == 0) return false;
             handle(ev);
             takeEvents();
         }
-        present();  // an expose may have asked for the whole picture
+        present();
         return !keys_.empty();
     }
 
@@ -160,12 +295,16 @@ private:
     // The changed part of the surface, palette to pixels, scaled, into the window.
     void present() {
         Rect r = surface_.takeDirty();
-        if (wholePicture_) r = Rect{0, 0, surface_.maxX(), surface_.maxY()};
+        if (wholePicture_) {
+            r = Rect{0, 0, surface_.maxX(), surface_.maxY()};
+            shown_.forget();
+        }
         wholePicture_ = false;
         r.left = std::max(r.left, 0);
         r.top = std::max(r.top, 0);
         r.right = std::min(r.right, surface_.maxX());
         r.bottom = std::min(r.bottom, surface_.maxY());
+        r = shown_.changedWithin(surface_, r);
         if (r.right < r.left || r.bottom < r.top) return;
 
         SDL_Surface* ws = sdl_.GetWindowSurface(window_);
@@ -180,7 +319,7 @@ private:
         if (SDL_MUSTLOCK(ws)) sdl_.UnlockSurface(ws);
         if (out.right < out.left) return;
         const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
-        sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
+        if (!x11_ || !x11_->put(ws, area)) sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
         logPresent(r);
     }
 
@@ -201,6 +340,8 @@ private:
     EndProgram endProgram_;
     std::deque<uint8_t> keys_;
     bool wholePicture_ = true;
+    ShownPicture shown_;
+    std::unique_ptr<X11Connection> x11_;
 };
 
 }  // namespace
@@ -216,6 +357,8 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
         return nullptr;
     }
     sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A clock that stands open all day must not keep the screen from blanking and locking.
+    sdl->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (sdl->Init(SDL_INIT_VIDEO) != 0) {
         if (error) {
             *error = std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (SDL: ") + sdl->GetError() +

@@ -83,4 +83,36 @@ Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable&
     return {left, top, right, bottom};
 }
 
+Rect ShownPicture::changedWithin(const Surface& s, const Rect& r) {
+    Rect changed{0, 0, -1, -1};
+    if (r.right < r.left || r.bottom < r.top) return changed;
+    const size_t w = static_cast<size_t>(s.width());
+    if (width_ != s.width() || height_ != s.height()) {
+        width_ = s.width();
+        height_ = s.height();
+        pixels_.assign(s.data(), s.data() + w * static_cast<size_t>(height_));
+        return r;
+    }
+    const size_t span = static_cast<size_t>(r.right - r.left + 1);
+    for (int y = r.top; y <= r.bottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * w + static_cast<size_t>(r.left);
+        const uint8_t* now = s.data() + at;
+        uint8_t* shown = pixels_.data() + at;
+        if (std::memcmp(now, shown, span) == 0) continue;
+        size_t first = 0, last = span - 1;
+        while (now[first] == shown[first]) ++first;
+        while (now[last] == shown[last]) --last;
+        std::memcpy(shown + first, now + first, last - first + 1);
+        const int l = r.left + static_cast<int>(first), rr = r.left + static_cast<int>(last);
+        if (changed.right < changed.left) {
+            changed = Rect{l, y, rr, y};
+        } else {
+            changed.left = std::min(changed.left, l);
+            changed.right = std::max(changed.right, rr);
+            changed.bottom = y;
+        }
+    }
+    return changed;
+}
+
 }  // namespace plat

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -26,5 +27,21 @@ struct PixelTarget {
 // returns the target's area that was written (empty: right < left), clipped to the target.
 Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,
                    const PixelTarget& target);
+
+// The surface's pixels as the window last showed them, so that only the pixels that really
+// changed are presented: the seconds repaint a whole disc each second, but only the digits of
+// the figure differ.
+class ShownPicture {
+public:
+    // The smallest area inside r (inclusive, inside the surface) whose pixels differ from what
+    // was shown, now taken as shown; empty (right < left) when nothing in r changed. All of r
+    // counts after forget() and after the surface changed its size.
+    Rect changedWithin(const Surface& s, const Rect& r);
+    void forget() { width_ = 0; }  // the window lost its content (exposed, resized)
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
 
 }  // namespace plat

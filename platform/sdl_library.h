@@ -5,6 +5,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <string>
 
@@ -14,7 +15,8 @@ namespace plat {
     X(SetHint) X(Init) X(Quit) X(GetError) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds)        \
     X(CreateWindow) X(DestroyWindow) X(SetWindowSize) X(SetWindowIcon) X(GetWindowSurface)           \
     X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(LockSurface)       \
-    X(UnlockSurface) X(MapRGB) X(StartTextInput) X(PollEvent) X(WaitEvent) X(WaitEventTimeout)
+    X(UnlockSurface) X(MapRGB) X(StartTextInput) X(PollEvent) X(WaitEvent) X(WaitEventTimeout)       \
+    X(HasEvents) X(GetWindowWMInfo)
 
 // SDL_Name as sdl.Name.
 struct SdlLibrary {

@@ -475,13 +475,12 @@ void Surface::floodFill(int x, int y, int borderColour) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixel(x, y) == borderColour) return;
     if (floodVisited_.size() != pixels_.size()) floodVisited_.assign(pixels_.size(), 0);
     std::vector<uint8_t>& visited = floodVisited_;
-    struct Span {
-        int xl, xr, y;
-    };
-    std::vector<Span> filled;
+    std::vector<FloodSpan>& filled = floodFilled_;
+    std::vector<Point>& stack = floodStack_;
+    filled.clear();
+    stack.assign(1, Point{x, y});
     auto index = [this](int px, int py) { return static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px); };
     auto open = [&](int px, int py) { return !visited[index(px, py)] && pixels_[index(px, py)] != borderColour; };
-    std::vector<Point> stack{{x, y}};
     while (!stack.empty()) {
         const Point seed = stack.back();
         stack.pop_back();
@@ -502,7 +501,7 @@ void Surface::floodFill(int x, int y, int borderColour) {
             }
         }
     }
-    for (const Span& f : filled) std::memset(&visited[index(f.xl, f.y)], 0, static_cast<size_t>(f.xr - f.xl + 1));
+    for (const FloodSpan& f : filled) std::memset(&visited[index(f.xl, f.y)], 0, static_cast<size_t>(f.xr - f.xl + 1));
 }
 
 int Surface::textWidth(std::string_view utf8) const {

@@ -141,7 +141,14 @@ private:
     int justH_ = JUSTIFY_LEFT, justV_ = JUSTIFY_TOP;
     ArcCoords lastArc_{};
     Rect dirty_{0, 0, -1, -1};
-    std::vector<uint8_t> floodVisited_;  // floodFill's map, all 0 between fills
+    // floodFill's map (all 0 between fills) and work lists, kept so that the seconds' fill
+    // each second allocates nothing.
+    std::vector<uint8_t> floodVisited_;
+    struct FloodSpan {
+        int xl, xr, y;
+    };
+    std::vector<FloodSpan> floodFilled_;
+    std::vector<Point> floodStack_;
 };
 
 }  // namespace plat

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config                 # build
-  libsdl2-dev libpng-dev                    # window, snapshots
+  libsdl2-dev libx11-dev libpng-dev         # window (its X connection), snapshots
   libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
   python3-ephem                             # reference values for the astronomy tests

@@ -177,4 +177,20 @@ TEST(SdlWindow, ARealWindowUnderXvfbShowsThePictureAndTakesKeys) {
     EXPECT_TRUE(propertyValues(wmIcon[0]) == netWmIcon(icon)) << "the window's icon is not the program icon";
 }
 
+TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
+    if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string helper = std::string(ZIRU_BIN_DIR) + "/x11_readback";
+    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
+    EnvGuard env;
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp);
+    for (const char* scale : {"1", "2"}) {
+        TempDir dir;
+        const std::string out = dir.file("out");
+        const int status = plat::runProgram({"sh", "-c", "xvfb-run -a -s '-screen 0 1280x1024x24' \"$0\" \"$1\" >\"$2\" 2>&1",
+                                             helper, scale, out});
+        EXPECT_EQ(status, 0) << "scale " << scale << ": " << readBytes(out);
+    }
+}
+
 }  // namespace
