@@ -51,11 +51,14 @@ constexpr double PERIGEE_SWING = 120.0;
 constexpr int SECONDS_DISC_RADIUS = 48, SEGMENT_LINE_DY = 5, FLOOD_SEED_DY = 43;
 constexpr int SEGMENT_BORDER = 0, SEGMENT_FILL = 9, WINDOW_COLOUR = 8;
 constexpr int WINDOW_DY = 20, WINDOW_RX = 25, WINDOW_RY = 18;
-constexpr int FIGURE_SIZE = 9, FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
-// The figure is centred in the window, so that the background of the next second covers all
-// of it (at the layout's point, centre + (15, 1), our digits would reach above the segment
-// line and beyond the window and smear from second to second).
-constexpr int FIGURE_DX = 0, FIGURE_DY = WINDOW_DY - 1;
+constexpr int FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
+// The seconds figure, centred: across at the layout's anchor (centre x + 15 for the shadow, + 16
+// for the colour), in the largest size at which every figure with its shadow stays inside the
+// window; outside it the next second's flood fill would stop at the black shadow and keep it.
+// Down, it stands in the window's middle row: our stroked text centres its capitals on y, so at
+// the anchor's y (centre y + 1) it would cover the clock's minutes above the segment line,
+// where nothing repaints it.
+constexpr int FIGURE_SIZE = 5, FIGURE_DX = 15, FIGURE_DY = WINDOW_DY - 1;
 
 FloatPoint asFloat(DialPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 

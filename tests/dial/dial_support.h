@@ -71,7 +71,7 @@ inline const TextStyle SIGN_LEFT{4, L, C};
 inline const TextStyle LARGE_CENTRED{6, C, C}; // the day of the month, the greeting
 inline const TextStyle WEEKDAY{7, C, C};
 inline const TextStyle CLOCK{9, R, B};         // the digital time
-inline const TextStyle FIGURE{9, C, C};        // the seconds figure
+inline const TextStyle FIGURE{5, C, C};        // the seconds figure
 
 // Pixels of a colour at radii [r0, r1] around a centre.
 inline int countOnRingAround(const plat::Surface& s, ziru::DialPoint c, int colour, double r0, double r1) {

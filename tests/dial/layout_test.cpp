@@ -187,8 +187,8 @@ TEST(Layout, HotkeyScreenTextsInsideTheirPanel) {
 TEST(Layout, GreetingLinesOnTheScreenAndClearOfTheSeconds) {
     expectInside({"GUTEN  MORGEN !", 6, C, 320, 0, 639});
     expectInside({"Zyklora-Uhr  von den Zyklora-Uhr-Entwicklern", 6, C, 320, 0, 639});
-    // The seconds figure is centred at x 400.
-    expectLeftOf({"Nach 60 Sekunden geht es weiter:", 6, C, 175, 0, 0}, {"59", 9, C, 400, 0, 0});
+    // The seconds figure is centred at centre x + 16.
+    expectLeftOf({"Nach 60 Sekunden geht es weiter:", 6, C, 175, 0, 0}, {"59", 5, C, 416, 0, 0});
 }
 
 }  // namespace

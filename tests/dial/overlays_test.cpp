@@ -10,24 +10,38 @@ using namespace dialtest;
 
 TEST(SecondsDisc, LightBlueSegmentBelowTheTimeWithTheFigureInItsWindow) {
     DrawnDial d(KOELN, {2000, 6, 21, 14, 0, 37, 0});
+    dialtest::savePicture(d.s, "times_seconds_disc");
     EXPECT_EQ(d.s.pixel(400, 282 + 43), 9);        // the segment below the line
     EXPECT_EQ(d.s.pixel(360, 282 + 20), 9);
     EXPECT_EQ(d.s.pixel(360, 282 + 5), 0);         // the line
     EXPECT_EQ(d.s.pixel(400, 282 - 30), 8);        // above it the centre disc stays grey
     EXPECT_EQ(d.s.pixel(400, 282 - 48), 0);        // black rim
-    EXPECT_GT(textMatch(d.s, 401, 302, "37", FIGURE, 10), SHOWN);
-    // The figure lies inside the dark window, below the line.
-    int outside = 0;
-    for (int y = 0; y < 480; ++y) {
-        for (int x = 160; x < 640; ++x) {
-            if (d.s.pixel(x, y) != 10) continue;
-            const double ex = (x - 400) / 25.0, ey = (y - 302) / 18.0;
-            outside += ex * ex + ey * ey > 1.0;
-        }
-    }
-    EXPECT_EQ(outside, 0);
+    // At the anchor across (centre x + 16 for the colour, + 15 for the shadow), in the window.
+    EXPECT_GT(textMatch(d.s, 416, 302, "37", FIGURE, 10), SHOWN);
     // The time above the line is untouched by the seconds disc.
     EXPECT_GT(textMatch(d.s, 396, 282, "14", CLOCK, 14), SHOWN);
+}
+
+TEST(SecondsDisc, EveryFigureWithItsShadowStaysInsideTheWindow) {
+    // Outside the window the next second's flood fill would stop at the black shadow and keep it.
+    DrawnDial d(KOELN, {2000, 6, 21, 14, 0, 0, 0});
+    const ziru::DialPoint c = ziru::dialCentre(d.st);
+    d.dial.secondsBackground(d.st, d.s);
+    const plat::Surface background = d.s;
+    for (int second = 0; second < 60; ++second) {
+        plat::Surface s = background;
+        d.dial.secondsFigure(d.st, s, static_cast<int16_t>(second));
+        int drawn = 0, outside = 0;
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                if (s.pixel(x, y) == background.pixel(x, y)) continue;
+                ++drawn;
+                outside += background.pixel(x, y) != 8 || y <= c.y + 5;  // the window, below the line
+            }
+        }
+        EXPECT_GT(drawn, 0) << second;
+        EXPECT_EQ(outside, 0) << second;
+    }
 }
 
 TEST(SecondsDisc, EachSecondCoversTheLastOne) {
@@ -81,7 +95,7 @@ TEST(Greeting, FillsTheScreenAndLeavesRoomForTheSeconds) {
     dialtest::savePicture(d.s, "times_greeting");
     EXPECT_GT(textMatch(d.s, 320, 100, "GUTEN  MORGEN !", LARGE_CENTRED, 10), SHOWN);
     EXPECT_GT(textMatch(d.s, 175, 308, "Nach 60 Sekunden geht es weiter:", LARGE_CENTRED, 10), SHOWN);
-    EXPECT_GT(textMatch(d.s, 401, 302, "12", FIGURE, 10), SHOWN);
+    EXPECT_GT(textMatch(d.s, 416, 302, "12", FIGURE, 10), SHOWN);  // centre x + 16, beside the last line
     EXPECT_EQ(countColour(d.s, 0, 0, 0, 639, 479) + countColour(d.s, 10, 0, 0, 639, 479), 640 * 480);
 }
 
