@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/file_formats.h"
+#include "core/place.h"
 #include "platform/scan.h"
 #include "platform/textfile.h"
 
@@ -69,6 +70,9 @@ std::string placeProblem(const std::string& name, const std::vector<std::string>
     if (coordinates[1] != back->latitude) return notReadAsTyped(values[1]);
     if (zones[0] != back->zoneJanuary) return notReadAsTyped(values[2]);
     if (zones[1] != back->zoneJune) return notReadAsTyped(values[3]);
+    // The clocks leave such a place out of their lists.
+    if (!ziru::placeAccepted(back->longitude, back->latitude, back->zoneJanuary, back->zoneJune))
+        return "Die Uhren nehmen den Ort nicht: Länge bis 180, Breite bis 90, Zone -12 bis 14.";
     return "";
 }
 

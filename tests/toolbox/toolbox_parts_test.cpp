@@ -171,6 +171,12 @@ TEST(ListRecords, ATypedRecordMustReadBackAsTyped) {
         {ListMode::Places, "Neustadt               -8.14 49.35 1.5 2", false},
         {ListMode::Places, "Neustadt               -8.14159265 49.35 1 2", false},  // longer than its field
         {ListMode::Places, "", false},
+        // What the clocks would leave out of their lists.
+        {ListMode::Places, "Am Rand                180.9 -90.9 -12 14", true},
+        {ListMode::Places, "Zu weit                181 49.35 1 2", false},
+        {ListMode::Places, "Zu weit                -8.14 -91 1 2", false},
+        {ListMode::Places, "Keine Zone             -8.14 49.35 -13 2", false},
+        {ListMode::Places, "Keine Zone             -8.14 49.35 1 15", false},
         {ListMode::Anniversaries, "Neujahr                1 1 2000", true},
         {ListMode::Anniversaries, "Caesar                 15 3 -44", true},
         {ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749", true},
