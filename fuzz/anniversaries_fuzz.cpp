@@ -1,8 +1,6 @@
 // ziru.jub: any list is read without harm; an entry's name holds no digit; the fifteen-day list
 // from any displayed date holds exactly the entries whose day and month recur on its days, and
 // draws without harm. Parts: the list file, the displayed date (three 16-bit numbers).
-#include <cstring>
-
 #include "core/clock_state.h"
 #include "core/day_computation.h"
 #include "core/dialogs.h"
@@ -11,20 +9,6 @@
 #include "fuzz_support.h"
 #include "platform/textfile.h"
 #include "zeiten/times_profile.h"
-
-namespace {
-
-// A displayed date as the dialogs can leave it: any day and month, a year they admit.
-ziru::CalendarDate dateOf(const std::string& bytes) {
-    int16_t v[3] = {1, 1, 2026};
-    std::memcpy(v, bytes.data(), std::min(bytes.size(), sizeof v));
-    ziru::ClockState st;
-    st.displayDate = {v[0], v[1], static_cast<int16_t>(v[2] % (ziru::MAX_ENTRY_YEAR + 1))};
-    ziru::dayComputation(st, ziru::TIMES_PROFILE);  // repairs and normalises it, as the frame does
-    return st.displayDate;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::freshDirectory();
@@ -36,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(plat::charCount(e.name) <= ziru::ANNIVERSARY_LINE_CHARS);
     }
 
-    const ziru::CalendarDate d = dateOf(parts[1]);
+    ziru::ClockState shown;
+    fuzz::showDate(shown, ziru::TIMES_PROFILE, parts[1], {1, 1, 2026});
+    const ziru::CalendarDate d = shown.displayDate;
     const auto list = ziru::anniversaryList(entries, d);
     size_t expected = 0;
     for (int k = 0; k < ziru::ANNIVERSARY_DAYS; ++k) {

@@ -3,7 +3,6 @@
 // a time of day in [0, 24), a day step within the admitted years or a restart, the timer file
 // as typed. Parts: which dialog (first byte), the keys, the displayed date.
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
 
 #include "core/clock_state.h"
@@ -29,14 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::freshDirectory();
     const auto parts = fuzz::parts(fuzz::bytesOf(data, size), 3);
     const int which = parts[0].empty() ? 0 : static_cast<uint8_t>(parts[0][0]) % 7;
-    int16_t v[3] = {20, 12, 2020};
-    std::memcpy(v, parts[2].data(), std::min(parts[2].size(), sizeof v));
 
     ziru::ClockState st;
     resetSwitches(st, ziru::TIMES_PROFILE);
     st.place = {"Köln", -6.96f, 50.94f, 1, 2};
-    st.displayDate = {v[0], v[1], static_cast<int16_t>(v[2] % (ziru::MAX_ENTRY_YEAR + 1))};
-    ziru::dayComputation(st, ziru::TIMES_PROFILE);
+    const auto v = fuzz::showDate(st, ziru::TIMES_PROFILE, parts[2], {20, 12, 2020});
     st.currentHour = static_cast<int16_t>(std::abs(v[0]) % 24);
     auto pc = fuzz::headlessPc(fuzz::boundedKeys(parts[1], MAX_KEYS));
     const ziru::CalendarDate before = st.displayDate;

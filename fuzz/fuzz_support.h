@@ -1,15 +1,18 @@
 // What the fuzz targets share: a check that aborts with its condition (libFuzzer reports it as
 // a crash, the replay fails), the input split into parts, a working directory of their own,
-// files written as given, and a headless Pc that types a bounded key script.
+// files written as given, a displayed date taken from the input, and a headless Pc that types a
+// bounded key script.
 #pragma once
 
 #include <unistd.h>
 
-#include <deque>
-
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/clock_state.h"
+#include "core/day_computation.h"
+#include "core/dialogs.h"
 #include "platform/key_script.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
@@ -91,6 +97,18 @@ inline void writeFile(const std::string& name, std::string_view bytes) {
 inline std::string readFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Sets the displayed date of st as the dialogs can leave it (any day and month, a year they
+// admit) from three 16-bit numbers at the start of the bytes (day, month, year; the defaults
+// where the bytes end), and runs the day computation, which repairs and normalises it as the
+// frame does. Returns the three numbers.
+inline std::array<int16_t, 3> showDate(ziru::ClockState& st, const ziru::ModuleProfile& prof, std::string_view bytes,
+                                       std::array<int16_t, 3> v) {
+    std::memcpy(v.data(), bytes.data(), std::min(bytes.size(), sizeof v));
+    st.displayDate = {v[0], v[1], static_cast<int16_t>(v[2] % (ziru::MAX_ENTRY_YEAR + 1))};
+    ziru::dayComputation(st, prof);
+    return v;
 }
 
 // The keys of a script without its waits (they would cost real time), at most maxKeys of them,

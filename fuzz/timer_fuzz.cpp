@@ -2,27 +2,20 @@
 // one line or three; it draws without harm; the file the timer writes reads back as written.
 // Parts: the timer file, the displayed date (three 16-bit numbers).
 #include <cmath>
-#include <cstring>
 
 #include "core/clock_state.h"
-#include "core/day_computation.h"
-#include "core/dialogs.h"
 #include "core/file_formats.h"
 #include "core/reminders.h"
 #include "fuzz_support.h"
 #include "platform/textfile.h"
 #include "zeiten/times_profile.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::freshDirectory();
     const auto parts = fuzz::parts(fuzz::bytesOf(data, size), 2);
     fuzz::writeFile(ziru::TIMER_FILE, parts[0]);
-    int16_t v[3] = {1, 1, 2026};
-    std::memcpy(v, parts[1].data(), std::min(parts[1].size(), sizeof v));
     ziru::ClockState st;
-    st.displayDate = {v[0], v[1], static_cast<int16_t>(v[2] % (ziru::MAX_ENTRY_YEAR + 1))};
-    ziru::dayComputation(st, ziru::TIMES_PROFILE);
+    fuzz::showDate(st, ziru::TIMES_PROFILE, parts[1], {1, 1, 2026});
 
     const bool shown = ziru::readTimer(st);
     FUZZ_CHECK(plat::charCount(st.timer.keyword) <= ziru::TIMER_KEYWORD_CHARS);
