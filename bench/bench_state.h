@@ -15,9 +15,8 @@ namespace benchstate {
 
 inline ziru::ClockState koelnMidsummer(const ziru::ModuleProfile& prof, int16_t zodiacMode, int16_t hour,
                                        int16_t minute) {
-    const bool switched = zodiacMode != prof.frame.startZodiacMode;
-    return testsupport::startedState(prof, {"Köln", -6.96f, 50.94f, 1, 2}, {2000, 6, 21, hour, minute, 0, 0},
-                                     switched ? "s" : "");
+    return testsupport::startedStateInMode(prof, {"Köln", -6.96f, 50.94f, 1, 2}, {2000, 6, 21, hour, minute, 0, 0},
+                                           zodiacMode);
 }
 
 // The dial with the profile and the day's values, then one full redraw per iteration.

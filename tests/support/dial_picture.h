@@ -32,8 +32,7 @@ inline const Place TROMSOE{"Tromsø", -18.96f, 69.65f, 1, 2};
 // tick; a zodiacMode other than the profile's start mode is switched to with "s".
 inline ClockState stateAt(const Place& place, const PcDateTime& pc, const ziru::ModuleProfile& prof,
                           int16_t zodiacMode = -1) {
-    const bool switched = zodiacMode >= 0 && zodiacMode != prof.frame.startZodiacMode;
-    return testsupport::startedState(prof, place, pc, switched ? "s" : "");
+    return testsupport::startedStateInMode(prof, place, pc, zodiacMode);
 }
 
 // The first whole minute of the hours [fromHour, toHour) of the day at which the module's state

@@ -97,4 +97,12 @@ inline ziru::ClockState startedState(const ziru::ModuleProfile& prof, const ziru
     return st;
 }
 
+// The same in a zodiac mode: one other than the profile's start mode is switched to with "s"
+// (-1: the start mode).
+inline ziru::ClockState startedStateInMode(const ziru::ModuleProfile& prof, const ziru::Place& place,
+                                           const plat::PcDateTime& at, int16_t zodiacMode) {
+    const bool switched = zodiacMode >= 0 && zodiacMode != prof.frame.startZodiacMode;
+    return startedState(prof, place, at, switched ? "s" : "");
+}
+
 }  // namespace testsupport
