@@ -1,11 +1,7 @@
 // Running the platform probe (tests/platform_helpers) as its own process, and reading its log.
 #pragma once
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>

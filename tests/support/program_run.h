@@ -10,10 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <stdexcept>
-#include <sstream>
 #include <string>
 #include <vector>
 
