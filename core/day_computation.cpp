@@ -71,7 +71,6 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
                                st.listZoneJanuary, st.listZoneJune, st.listPlaceActive,
                                st.civil.pcSummerShift});
     st.offsetText = offsetText(st.civil.zoneOffset);
-    st.monthIndex = static_cast<int16_t>(st.displayDate.month - 1);
 
     st.sinPhi = sinDeg(st.place.latitude);
     st.cosPhi = cosDeg(st.place.latitude);

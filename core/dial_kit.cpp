@@ -1,5 +1,5 @@
-// The shared dial routines: geometry on the dial, discs, bands, hand, arc, labels, hour ring,
-// digital clock, element colours and the Chinese year.
+// The shared dial routines: text, geometry on the dial, discs, sector bands, element colours
+// and the Chinese year.
 #include "core/dial_kit.h"
 
 #include <algorithm>

@@ -17,23 +17,18 @@ constexpr size_t RECORD_NAME_WIDTH = 25;
 constexpr size_t RECORD_VALUE_WIDTHS[LIST_RECORD_VALUES] = {8, 10, 12, 8};
 constexpr size_t RECORD_VALUE_CHARS[LIST_RECORD_VALUES] = {7, 7, 9, 7};
 
-// A value line of ziru.dat: "decimal conversion", 0 when nothing converts.
-float settingsFloat(const std::string& line) {
+// A number line of ziru.dat or ziru.bis, its first `chars` characters by "decimal conversion";
+// 0 when nothing converts.
+float realLine(const std::string& line, size_t chars) {
     float value = 0.0f;
-    plat::LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).real(value);
+    plat::LineScanner(plat::cutChars(line, chars)).real(value);
     return value;
 }
 
-int16_t settingsInt(const std::string& line) {
+int16_t decimalLine(const std::string& line, size_t chars) {
     int16_t value = 0;
-    plat::LineScanner(plat::cutChars(line, SETTINGS_VALUE_CHARS)).decimal(value);
+    plat::LineScanner(plat::cutChars(line, chars)).decimal(value);
     return value;
-}
-
-int16_t timerNumber(const std::string& line) {
-    int16_t v = 0;
-    plat::LineScanner(plat::cutChars(line, TIMER_NUMBER_CHARS)).decimal(v);
-    return v;
 }
 
 // Blanks to the width in characters (the stored form has one byte per character).
@@ -51,10 +46,10 @@ void applySettingsLines(const std::vector<std::string>& lines, Place& place) {
     while (end > 0 && isBlankLine(lines[end - 1])) --end;
     for (size_t i = 0; i < end;) {
         place.name = plat::cutChars(lines[i++], SETTINGS_NAME_CHARS);
-        if (i < end) place.longitude = settingsFloat(lines[i++]);
-        if (i < end) place.latitude = settingsFloat(lines[i++]);
-        if (i < end) place.zoneJanuary = settingsInt(lines[i++]);
-        if (i < end) place.zoneJune = settingsInt(lines[i++]);
+        if (i < end) place.longitude = realLine(lines[i++], SETTINGS_VALUE_CHARS);
+        if (i < end) place.latitude = realLine(lines[i++], SETTINGS_VALUE_CHARS);
+        if (i < end) place.zoneJanuary = decimalLine(lines[i++], SETTINGS_VALUE_CHARS);
+        if (i < end) place.zoneJune = decimalLine(lines[i++], SETTINGS_VALUE_CHARS);
     }
 }
 
@@ -112,9 +107,9 @@ void applyTimerLines(const std::vector<std::string>& lines, TimerRecord& rec) {
     while (n > 0 && lines[n - 1].empty()) --n;  // blank lines an editor left at the end
     for (size_t i = 0; i < n; i += 4) {
         rec.keyword = plat::cutChars(lines[i], TIMER_KEYWORD_CHARS);
-        if (i + 1 < n) rec.day = timerNumber(lines[i + 1]);
-        if (i + 2 < n) rec.month = timerNumber(lines[i + 2]);
-        if (i + 3 < n) rec.year = timerNumber(lines[i + 3]);
+        if (i + 1 < n) rec.day = decimalLine(lines[i + 1], TIMER_NUMBER_CHARS);
+        if (i + 2 < n) rec.month = decimalLine(lines[i + 2], TIMER_NUMBER_CHARS);
+        if (i + 3 < n) rec.year = decimalLine(lines[i + 3], TIMER_NUMBER_CHARS);
     }
 }
 

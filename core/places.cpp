@@ -7,7 +7,6 @@
 #include <span>
 #include <system_error>
 
-#include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/scan.h"
 #include "platform/textfile.h"

@@ -10,7 +10,6 @@
 
 #include "core/day_computation.h"
 #include "core/time_angle.h"
-#include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/programs.h"
 #include "platform/textfile.h"

@@ -55,12 +55,6 @@ constexpr const char* LEGEND[12] = {
 };
 
 constexpr int SHADOW_COLOUR = 0;
-constexpr int TEXT_FONT = plat::FONT_STROKED;
-
-void useFont(plat::Surface& s, int font, int size, int horizontal, int vertical) {
-    s.setTextStyle(font, plat::TextDir::Horizontal, size);
-    s.setTextJustify(horizontal, vertical);
-}
 
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
@@ -104,7 +98,7 @@ void drawInnerDisc(plat::Surface& s, DialPoint c, const WheelStyle& style) {
 
 // Numeral k at the dial angle of the civil time k h.
 void drawHourNumerals(plat::Surface& s, DialPoint c, const WheelStyle& style, float lmtShift) {
-    useFont(s, TEXT_FONT, style.numeralSize, plat::JUSTIFY_CENTRE, style.numeralVertical);
+    useStrokedFont(s, style.numeralSize, plat::JUSTIFY_CENTRE, style.numeralVertical);
     const DialPoint around{c.x, c.y + style.numeralCentreDy};
     for (int k = 1; k <= HOURS; ++k) {
         const DialPoint p = polarPoint(s, around, NUMERAL_RADIUS, dialAngle(static_cast<float>(k), lmtShift),
@@ -119,7 +113,7 @@ void drawFooter(plat::Surface& s, const ClockState& st, const WheelStyle& style)
     for (const FooterText& f : style.footer) {
         const char* text = f.text[mode] != nullptr ? f.text[mode] : st.zodiacLabel.c_str();
         const int y = static_cast<int>(st.screenMaxY) - f.aboveBottom;
-        useFont(s, TEXT_FONT, f.size, f.horizontal, f.vertical);
+        useStrokedFont(s, f.size, f.horizontal, f.vertical);
         if (f.shadow) {
             drawShadowText(s, style.shadow, f.colour, f.x, y, text);
         } else {
@@ -151,7 +145,7 @@ void drawSignFan(plat::Surface& s, DialPoint c, int colour, int16_t start, float
 }
 
 void drawLegend(plat::Surface& s, const ClockState& st) {
-    useFont(s, TEXT_FONT, LEGEND_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
+    useStrokedFont(s, LEGEND_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
     s.setColour(LEGEND_COLOUR);
     const int x = static_cast<int>(st.dialCentreX + LEGEND_DX);
     for (int i = 0; i < 12; ++i) {
@@ -185,7 +179,8 @@ void drawLabel(plat::Surface& s, DialPoint c, const ClockState& st, const WheelS
     if (style.labelCaseByAltitude && place.altitude < 0) {
         for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     }
-    useFont(s, style.labelFont, style.labelSize, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    s.setTextStyle(style.labelFont, plat::TextDir::Horizontal, style.labelSize);
+    s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     textInColour(s, at.x, at.y + style.labelDy, code, labelColour(st, style, bodies, sector, place.altitude));
 }
 

@@ -104,14 +104,14 @@ public:
 
     // Events already read and queued, by SDL or by the X library; no I/O.
     bool eventsQueued(const SdlLibrary& sdl) const {
-        return sdl.HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || eventsQueued_(display_, QueuedAlready) > 0;
+        return sdlQueued(sdl) || eventsQueued_(display_, QueuedAlready) > 0;
     }
 
     // false when the time ran out with nothing to take; true when SDL may have events for us.
     bool wait(const SdlLibrary& sdl, int timeoutMs) const {
         // XPending flushes what is unsent and takes in what has already arrived (SDL's update
         // reads the socket while it waits for the server).
-        if (sdl.HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || pending_(display_) > 0) return true;
+        if (sdlQueued(sdl) || pending_(display_) > 0) return true;
         pollfd p{fd_, POLLIN, 0};
         return poll(&p, 1, timeoutMs) != 0;  // an error or a signal: let SDL look
     }
@@ -144,6 +144,8 @@ private:
     static constexpr long MAX_PUT_BYTES = 256 * 1024;
 
     X11Connection() = default;
+
+    static bool sdlQueued(const SdlLibrary& sdl) { return sdl.HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE; }
 
     void dropImage() {
         if (image_ == nullptr) return;
@@ -216,15 +218,8 @@ public:
         if (!keys_.empty()) return true;
         const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
                                                            SECOND_MARGIN_MS);
-        if (x11_) {
-            if (!x11_->wait(sdl_, timeout)) return false;
-            takeEvents();
-        } else {
-            SDL_Event ev;
-            if (sdl_.WaitEventTimeout(&ev, timeout) == 0) return false;
-            handle(ev);
-            takeEvents();
-        }
+        if (!waitForEvents(timeout)) return false;
+        takeEvents();
         present();
         return !keys_.empty();
     }
@@ -251,6 +246,15 @@ public:
     std::optional<std::string> unusedKeys() const override { return std::nullopt; }
 
 private:
+    // false when the time ran out with nothing to take.
+    bool waitForEvents(int timeoutMs) {
+        if (x11_) return x11_->wait(sdl_, timeoutMs);
+        SDL_Event ev;
+        if (sdl_.WaitEventTimeout(&ev, timeoutMs) == 0) return false;
+        handle(ev);
+        return true;
+    }
+
     void takeEvents() {
         SDL_Event ev;
         while (sdl_.PollEvent(&ev) != 0) handle(ev);
@@ -308,19 +312,30 @@ private:
         if (r.right < r.left || r.bottom < r.top) return;
 
         SDL_Surface* ws = sdl_.GetWindowSurface(window_);
-        if (ws == nullptr) return;
-        PixelTable table{ws->format->BytesPerPixel, {}};
-        for (size_t i = 0; i < table.pixelOf.size(); ++i) {
-            table.pixelOf[i] = sdl_.MapRGB(ws->format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
+        if (ws == nullptr) {
+            wholePicture_ = true;  // what was taken as shown did not reach the window
+            return;
         }
         if (SDL_MUSTLOCK(ws)) sdl_.LockSurface(ws);
         const PixelTarget window{static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h};
-        const Rect out = convertScaled(surface_, r, scale_, table, window);
+        const Rect out = convertScaled(surface_, r, scale_, pixelTable(ws->format), window);
         if (SDL_MUSTLOCK(ws)) sdl_.UnlockSurface(ws);
         if (out.right < out.left) return;
         const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
         if (!x11_ || !x11_->put(ws, area)) sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
         logPresent(r);
+    }
+
+    // The palette's pixel values in the window surface's format, made again only when it changes.
+    const PixelTable& pixelTable(const SDL_PixelFormat* format) {
+        if (tableFormat_ != format->format || table_.bytesPerPixel != format->BytesPerPixel) {
+            tableFormat_ = format->format;
+            table_.bytesPerPixel = format->BytesPerPixel;
+            for (size_t i = 0; i < table_.pixelOf.size(); ++i) {
+                table_.pixelOf[i] = sdl_.MapRGB(format, PALETTE_RGB[i].r, PALETTE_RGB[i].g, PALETTE_RGB[i].b);
+            }
+        }
+        return table_;
     }
 
     void logPresent(const Rect& r) const {
@@ -341,6 +356,8 @@ private:
     std::deque<uint8_t> keys_;
     bool wholePicture_ = true;
     ShownPicture shown_;
+    PixelTable table_{0, {}};
+    Uint32 tableFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::unique_ptr<X11Connection> x11_;
 };
 

@@ -31,12 +31,12 @@ private:
     std::chrono::steady_clock::time_point startedAt_{};  // set: when the clock was started
 };
 
-// Wall-clock arithmetic without time zones or summer time, as a PC's battery clock runs.
-// Milliseconds since 0001-01-01 00:00:00 in the proleptic Gregorian calendar.
 // The Gregorian calendar of the PC clock; month 1..12.
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);
 
+// Wall-clock arithmetic without time zones or summer time, as a PC's battery clock runs.
+// Milliseconds since 0001-01-01 00:00:00 in the proleptic Gregorian calendar.
 std::chrono::milliseconds wallClockMs(const PcDateTime& t);
 PcDateTime wallClockFromMs(std::chrono::milliseconds ms);
 

@@ -15,10 +15,9 @@ namespace plat {
 constexpr size_t MAX_TEXT_FILE_BYTES = size_t{16} << 20;
 
 // The lines of a file as UTF-8 without line ends (LF, CR LF, or CRs before LF; a CR inside a
-// line stays); nullopt if it cannot be opened or read, is no
-// regular file (a FIFO, a device) or is larger than MAX_TEXT_FILE_BYTES. The bytes are CP437
-// unless readsAsUtf8 says otherwise (a leading byte-order mark is then dropped), so binary bytes
-// come through as CP437 characters.
+// line stays); nullopt if it cannot be opened or read, is no regular file (a FIFO, a device) or
+// is larger than MAX_TEXT_FILE_BYTES. The bytes are CP437 unless readsAsUtf8 says otherwise (a
+// leading byte-order mark is then dropped), so binary bytes come through as CP437 characters.
 std::optional<std::vector<std::string>> readTextLines(const std::string& path);
 // Whether a file's bytes are read as UTF-8: they must be well-formed UTF-8 and either begin with
 // a byte-order mark or hold non-ASCII characters that all exist in CP437 (what a Linux editor
