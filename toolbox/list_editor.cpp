@@ -64,7 +64,6 @@ void showRecord(plat::Console& con, ListMode mode, const std::string& record) {
 
 // A new record typed over the template; nullopt when the entry is abandoned with Esc.
 std::optional<std::string> enterRecord(plat::Console& con, ListMode mode) {
-    con.gotoXY(1, 15);
     con.gotoXY(1, 12);
     con.print("Neuen Datensatz komplett eingeben, abschließend mit <ENTER> bestätigen.");
     for (;;) {

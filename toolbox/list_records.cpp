@@ -106,8 +106,9 @@ std::string fixedLayoutLine(ListMode mode, const std::string& line) {
 }
 
 std::string typedRecordProblem(ListMode mode, const std::string& typed) {
-    std::string name = trimmedRight(plat::cutChars(typed, ziru::LIST_RECORD_NAME_CHARS));
-    std::string rest = typed.substr(plat::cutChars(typed, ziru::LIST_RECORD_NAME_CHARS).size());
+    const std::string field = plat::cutChars(typed, ziru::LIST_RECORD_NAME_CHARS);
+    std::string name = trimmedRight(field);
+    std::string rest = typed.substr(field.size());
     if (mode == ListMode::Anniversaries) {
         if (const std::optional<std::string> whole = longAnniversaryName(typed)) {
             name = trimmedRight(*whole);

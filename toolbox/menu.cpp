@@ -1,9 +1,10 @@
 // The main menu, its dispatch, the exit menu and the farewell screen.
 #include "toolbox/menu.h"
 
-#include <string>
 #include <optional>
+#include <string>
 
+#include "core/file_formats.h"
 #include "platform/console.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
@@ -48,10 +49,8 @@ constexpr const char* SETTINGS_TITLE = "Einstellungen:";
 constexpr const char* SETTINGS_TITLE_WITH_COMPANION =
     "Einstellungen: (Sie besitzen aber auch das komfortablere DIREVU!)";
 
-// The list files of the menu keys and where "-> erledigt" goes after sorting them.
+// The file of menu key 1, and where "-> erledigt" goes after sorting a list.
 constexpr const char* INFO_FILE = "ziru.inf";
-constexpr const char* PLACE_LIST = "ziru.ort";
-constexpr const char* ANNIVERSARY_LIST = "ziru.jub";
 constexpr int DONE_COL = 55, DONE_ROW_PLACES = 17, DONE_ROW_ANNIVERSARIES = 18;
 
 void drawTop(plat::Console& con, const Presence& found) {
@@ -170,19 +169,19 @@ void visitMenu(ToolboxState& st, plat::Pc& pc) {
         case '1':
             showInfo(pc, INFO_FILE);
             leave(st, pc);
-        case '2': editExternally(pc, PLACE_LIST); break;
-        case '3': editExternally(pc, ANNIVERSARY_LIST); break;
+        case '2': editExternally(pc, ziru::PLACE_LIST_FILE); break;
+        case '3': editExternally(pc, ziru::ANNIVERSARY_FILE); break;
         case '4':
-            if (!sortAndNote(pc, st, PLACE_LIST, DONE_ROW_PLACES)) return;
+            if (!sortAndNote(pc, st, ziru::PLACE_LIST_FILE, DONE_ROW_PLACES)) return;
             continue;
         case '5':
-            if (!sortAndNote(pc, st, ANNIVERSARY_LIST, DONE_ROW_ANNIVERSARIES)) return;
+            if (!sortAndNote(pc, st, ziru::ANNIVERSARY_FILE, DONE_ROW_ANNIVERSARIES)) return;
             continue;
         case '6':
-            editList(pc, PLACE_LIST, ListMode::Places);
+            editList(pc, ziru::PLACE_LIST_FILE, ListMode::Places);
             leave(st, pc);
         case '7':
-            editList(pc, ANNIVERSARY_LIST, ListMode::Anniversaries);
+            editList(pc, ziru::ANNIVERSARY_FILE, ListMode::Anniversaries);
             leave(st, pc);
         case 'u': setPcTime(pc); return;
         case 'd': setPcDate(pc); return;

@@ -42,17 +42,18 @@ std::optional<std::vector<int>> digitGroups(std::string_view s, std::string_view
     return groups;
 }
 
-std::string timeText(const plat::PcDateTime& t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+constexpr const char* TIME_LAYOUT = "%02d:%02d:%02d";
+
+// Three numbers in a printf layout.
+std::string formatted(const char* layout, int a, int b, int c) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, layout, a, b, c);
     return buf;
 }
 
-std::string dateText(const plat::PcDateTime& t) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", t.day, t.month, t.year);
-    return buf;
-}
+std::string timeText(const plat::PcDateTime& t) { return formatted(TIME_LAYOUT, t.hour, t.minute, t.second); }
+
+std::string dateText(const plat::PcDateTime& t) { return formatted("%02d.%02d.%04d", t.day, t.month, t.year); }
 
 struct ClockScreen {
     int clearColour;
@@ -137,9 +138,7 @@ std::optional<std::string> normalisedTime(std::string_view typed) {
     if (!g || g->size() > 3) return std::nullopt;
     const int h = (*g)[0], m = g->size() > 1 ? (*g)[1] : 0, s = g->size() > 2 ? (*g)[2] : 0;
     if (h > 23 || m > 59 || s > 59) return std::nullopt;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", h, m, s);
-    return buf;
+    return formatted(TIME_LAYOUT, h, m, s);
 }
 
 std::optional<std::string> normalisedDate(std::string_view typed) {
@@ -154,9 +153,7 @@ std::optional<std::string> normalisedDate(std::string_view typed) {
         return std::nullopt;
     }
     if (y < FIRST_YEAR || y > LAST_YEAR || m < 1 || m > 12 || d < 1 || d > plat::daysInMonth(y, m)) return std::nullopt;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
-    return buf;
+    return formatted("%04d-%02d-%02d", y, m, d);
 }
 
 void setPcTime(plat::Pc& pc) { setClock(pc, TIME_SCREEN); }

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -112,10 +112,8 @@ std::vector<std::string> entriesToRemove(const std::string& directory) {
     std::vector<std::string> removed;
     for (const char* listed : REMOVAL_LIST) {
         for (const std::string& n : names) {
-            if (!sameIgnoringAsciiCase(n, listed)) continue;
-            bool already = false;
-            for (const std::string& r : removed) already = already || r == n;
-            if (!already) removed.push_back(n);
+            if (sameIgnoringAsciiCase(n, listed) && std::find(removed.begin(), removed.end(), n) == removed.end())
+                removed.push_back(n);
         }
     }
     return removed;

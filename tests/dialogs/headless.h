@@ -10,6 +10,7 @@
 #include "core/module_profile.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "support/frame_run.h"
 #include "support/pixels.h"
 #include "support/temp_dir.h"
 
@@ -28,11 +29,7 @@ using testsupport::writeBytes;
 // A headless Pc in graphics mode that types keys (ZIRU_KEYS syntax); when they are used up,
 // the next wait for a key throws plat::ProgramExit.
 inline std::unique_ptr<plat::Pc> headlessPc(const std::string& keys) {
-    plat::PcSettings s;
-    s.video = plat::Video::Headless;
-    s.keys = keys;
-    s.clock = plat::parseClockSetting("2020-12-20 12:00:00", nullptr);
-    return std::make_unique<plat::Pc>(s);
+    return std::make_unique<plat::Pc>(testsupport::headlessSettings(keys, "2020-12-20 12:00:00"));
 }
 
 // The console's screen as text, one line per row without trailing blanks.

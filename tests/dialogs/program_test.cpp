@@ -16,6 +16,8 @@
 #include "platform/surface.h"
 #include "platform/textfile.h"
 #include "support/console_picture.h"
+#include "support/module_snapshot.h"
+#include "support/pixels.h"
 #include "support/program_run.h"
 #include "zeiten/dial_routines.h"
 
@@ -79,15 +81,7 @@ double textShare(const Picture& pic, const std::string& text, int x, int y, int 
     ref.setTextJustify(h, v);
     ref.setColour(15);
     ref.text(x, y, text);
-    int ink = 0, hit = 0;
-    for (int py = 0; py < pic.height; ++py) {
-        for (int px = 0; px < pic.width; ++px) {
-            if (ref.pixel(px, py) != 15) continue;
-            ++ink;
-            hit += pic.at(px, py) == c;
-        }
-    }
-    return ink == 0 ? 0.0 : static_cast<double>(hit) / ink;
+    return testsupport::inkShare(ref, 15, progtest::surfaceOf(pic), c);
 }
 
 // Share of the yellow pixels of the dial's digital time hh:mm that the picture has.
@@ -95,15 +89,7 @@ double clockShare(const Picture& pic, int hour, int minute) {
     constexpr int CENTRE_X = 400, CLOCK_Y = 272;  // the Times dial's centre, 10 pixels up
     plat::Surface ref(pic.width, pic.height);
     ziru::digitalClock(ref, CENTRE_X, CLOCK_Y, static_cast<int16_t>(hour), static_cast<int16_t>(minute));
-    int ink = 0, hit = 0;
-    for (int py = 0; py < pic.height; ++py) {
-        for (int px = 0; px < pic.width; ++px) {
-            if (ref.pixel(px, py) != 14) continue;
-            ++ink;
-            hit += pic.at(px, py) == 14;
-        }
-    }
-    return ink == 0 ? 0.0 : static_cast<double>(hit) / ink;
+    return testsupport::inkShare(ref, 14, progtest::surfaceOf(pic), 14);
 }
 
 // ---------------------------------------------------------------- date, place, time

@@ -38,7 +38,7 @@ TEST(BadPlacesProgram, FarOutValuesEndOnEscWithinABound) {
         WorkDir dir("bad-places");
         dir.installZeiten();
         dir.write("ziru.dat", c.settings);
-        dir.write("ziru.bis", "\r\n0\r\n0\r\n0\r\n");
+        dir.timerOff();
         dir.write("ziru.ort", listLine("Ort", c.listNumbers));
         const auto r = runClock(dir, {{"ZIRU_KEYS", c.keys}, {"ZIRU_CLOCK", "2026-07-01 00:30:00"}}, BOUND_SECONDS);
         EXPECT_FALSE(r.timedOut) << c.what;

@@ -48,8 +48,6 @@ void installCountingZeiten(const WorkDir& dir) {
                                               fs::perms::others_read | fs::perms::others_exec);
 }
 
-void timerOff(const WorkDir& dir) { dir.write("ziru.bis", "\r\n0\r\n0\r\n0\r\n"); }
-
 // The first row of a 14-day table: the sunrise as hours and minutes.
 std::pair<int, int> firstSunrise(const std::string& table) {
     const size_t row = table.find("\r\n\r\n");  // the rows follow the header and one blank line
@@ -65,7 +63,7 @@ std::pair<int, int> firstSunrise(const std::string& table) {
 TEST(PlacesProgram, FirstRunStoresTheChosenPlaceAndStartsTheModuleAnew) {
     WorkDir dir("first-run");
     installCountingZeiten(dir);
-    timerOff(dir);
+    dir.timerOff();
     dir.write("ziru.ort", storedPlaceLine("Anderswo", -13.40, 52.52, 1, 2) +
                               storedPlaceLine("Testort", -7.82, 48.00, 1, 2) +
                               storedPlaceLine("Drittort", 3.00, 40.00, 0, 1));
@@ -155,7 +153,7 @@ protected:
 
     void SetUp() override {
         dir_.installZeiten();
-        timerOff(dir_);
+        dir_.timerOff();
         dir_.write("ziru.ort", generatedList(3));
         pictures_.write("start", UNPRIVILEGED_START);
         chmod(pictures_.file("start").c_str(), 0755);

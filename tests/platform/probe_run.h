@@ -56,7 +56,7 @@ inline std::vector<std::string> logLines(const std::string& path) {
     return lines;
 }
 
-// The value after "name=" in a log line, up to the next " name=" or the end.
+// The value after "name=" in a log line, up to " keys=" or the end (a clock value holds a blank).
 inline std::string field(const std::string& line, const std::string& name) {
     const size_t at = line.find(name + "=");
     if (at == std::string::npos) return "";

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/surface.h"
+#include "support/module_snapshot.h"
+#include "support/pixels.h"
 #include "support/program_run.h"
 
 namespace {
@@ -32,15 +34,7 @@ double clockTextMatch(const Picture& pic, const char* hour, const char* minute) 
     ref.text(x - 5 + 1, y + 9 + 1, hour);
     ref.text(x + 14 + 1, y + 7 + 1, ":");
     ref.text(x + 46 + 1, y + 9 + 1, minute);
-    int ink = 0, hit = 0;
-    for (int py = 0; py < 480; ++py) {
-        for (int px = 0; px < 640; ++px) {
-            if (ref.pixel(px, py) != 14) continue;
-            ++ink;
-            hit += pic.at(px, py) == 14;
-        }
-    }
-    return ink == 0 ? 0.0 : static_cast<double>(hit) / ink;
+    return testsupport::inkShare(ref, 14, progtest::surfaceOf(pic), 14);
 }
 
 TEST(ClockProgram, EndsByItselfAndLeavesASnapshotOfTheClockTime) {

@@ -70,15 +70,7 @@ inline double textMatch(const plat::Surface& s, int x, int y, std::string_view t
     ref.setTextStyle(style.font, style.dir, style.size);
     ref.setTextJustify(style.horizontal, style.vertical);
     ref.text(x, y, text);
-    int ink = 0, hit = 0;
-    for (int py = 0; py < ref.height(); ++py) {
-        for (int px = 0; px < ref.width(); ++px) {
-            if (ref.pixel(px, py) == 0) continue;
-            ++ink;
-            hit += s.pixel(px, py) == colour;
-        }
-    }
-    return ink == 0 ? 0.0 : static_cast<double>(hit) / ink;
+    return testsupport::inkShare(ref, 15, s, colour);
 }
 
 constexpr int L = plat::JUSTIFY_LEFT, C = plat::JUSTIFY_CENTRE, R = plat::JUSTIFY_RIGHT;

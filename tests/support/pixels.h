@@ -13,4 +13,18 @@ inline int countColour(const plat::Surface& s, int colour, int l, int t, int r, 
     return n;
 }
 
+// Share of the pixels of colour ink in ref (a text or figure drawn alone) that have the colour
+// in s; 0 when ref has none.
+inline double inkShare(const plat::Surface& ref, int ink, const plat::Surface& s, int colour) {
+    int inked = 0, hit = 0;
+    for (int y = 0; y < ref.height(); ++y) {
+        for (int x = 0; x < ref.width(); ++x) {
+            if (ref.pixel(x, y) != ink) continue;
+            ++inked;
+            hit += s.pixel(x, y) == colour;
+        }
+    }
+    return inked == 0 ? 0.0 : static_cast<double>(hit) / inked;
+}
+
 }  // namespace testsupport

@@ -46,8 +46,10 @@ public:
         std::snprintf(buf, sizeof buf, "%s\r\n%f\r\n%f\r\n%i\r\n%i\r\n", name.c_str(), longitude,
                       latitude, zoneJan, zoneJun);
         write("ziru.dat", buf);
-        write("ziru.bis", "\r\n0\r\n0\r\n0\r\n");
+        timerOff();
     }
+    // A switched-off timer in ziru.bis, so that the clock does not ask for one.
+    void timerOff() const { write("ziru.bis", "\r\n0\r\n0\r\n0\r\n"); }
 };
 
 struct RunResult {

@@ -19,6 +19,7 @@
 #include "core/tables.h"
 #include "tables/stored_form.h"
 #include "core/time_angle.h"
+#include "dialogs/headless.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
 #include "support/temp_dir.h"
@@ -100,19 +101,10 @@ protected:
     }
 
     // One console line as UTF-8, trailing blanks removed.
-    std::string screenLine(int row) const {
-        std::string cp;
-        for (int col = 1; col <= pc_->console().columns(); ++col) cp += static_cast<char>(pc_->console().cellChar(col, row));
-        std::string line = plat::fromCp437(cp);
-        return line.substr(0, line.find_last_not_of(' ') + 1);
-    }
+    std::string screenLine(int row) const { return dlgtest::screenRow(pc_->console(), row); }
     // The whole screen as words separated by single blanks, so that a search does not depend
     // on where a message was broken into lines.
-    std::string screenText() const {
-        std::string all;
-        for (int row = 1; row <= pc_->console().rows(); ++row) all += " " + screenLine(row);
-        return words(all);
-    }
+    std::string screenText() const { return words(dlgtest::screenText(pc_->console())); }
     static std::string words(const std::string& text) {
         std::istringstream in(text);
         std::string word, out;

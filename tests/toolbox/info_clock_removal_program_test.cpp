@@ -109,9 +109,7 @@ TEST_F(PcClockSetting, TimeAndDateGoToTheCommandInItsForm) {
 
 TEST_F(PcClockSetting, EnterAloneRunsNothingAndTheMenuComesBack) {
     EXPECT_EQ(set("u{Enter}", recorder_), "(nothing run)");
-    toolbox::Presence zeitenInstalled;
-    zeitenInstalled.parked = {false, true, true, true};
-    EXPECT_EQ(differing(inst_.picture(), menuPicture(zeitenInstalled)), 0.0);
+    EXPECT_EQ(differing(inst_.picture(), menuPicture(parkedAllBut(0))), 0.0);
     EXPECT_EQ(set("d  {Enter}", recorder_), "(nothing run)");
 }
 

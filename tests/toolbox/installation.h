@@ -107,6 +107,17 @@ struct TextScreen {
     plat::Console console{surface, keys};
 };
 
+// The whole surface as a picture.
+inline Picture pictureOf(const plat::Surface& s) {
+    Picture pic;
+    pic.width = s.width();
+    pic.height = s.height();
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) pic.index.push_back(s.pixel(x, y));
+    pic.ok = true;
+    return pic;
+}
+
 // The pixel rows of one console row as they are in a picture of the text screen.
 inline std::vector<uint8_t> rowPixels(const Picture& pic, int row) {
     std::vector<uint8_t> out;
@@ -114,12 +125,7 @@ inline std::vector<uint8_t> rowPixels(const Picture& pic, int row) {
         for (int x = 0; x < pic.width; ++x) out.push_back(pic.at(x, y));
     return out;
 }
-inline std::vector<uint8_t> rowPixels(const plat::Surface& s, int row) {
-    std::vector<uint8_t> out;
-    for (int y = (row - 1) * plat::CELL_HEIGHT; y < row * plat::CELL_HEIGHT; ++y)
-        for (int x = 0; x < s.width(); ++x) out.push_back(static_cast<uint8_t>(s.pixel(x, y)));
-    return out;
-}
+inline std::vector<uint8_t> rowPixels(const plat::Surface& s, int row) { return rowPixels(pictureOf(s), row); }
 
 // Whether console row `row` of the picture shows exactly `text` from column 1 in `colour` on
 // `background`, the rest of the row blank.
@@ -132,16 +138,6 @@ inline bool rowShows(const Picture& pic, int row, const std::string& text, int c
     ref.console.textColour(colour);
     ref.console.print(text);
     return rowPixels(pic, row) == rowPixels(ref.surface, row);
-}
-
-inline Picture pictureOf(const plat::Surface& s) {
-    Picture pic;
-    pic.width = s.width();
-    pic.height = s.height();
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) pic.index.push_back(s.pixel(x, y));
-    pic.ok = true;
-    return pic;
 }
 
 // Whether the cells from (col, row) on show `text` in `colour` on `background` (the rest of
@@ -162,6 +158,13 @@ inline bool cellsShow(const Picture& pic, int col, int row, const std::string& t
 
 // The farewell screen's "Ciao".
 inline bool saysCiao(const Picture& pic) { return cellsShow(pic, 1, 3, "Ciao", 10); }
+
+// Module i installed, the other three parked.
+inline toolbox::Presence parkedAllBut(size_t installed) {
+    toolbox::Presence p;
+    for (size_t i = 0; i < MODULES.size(); ++i) p.parked[i] = i != installed;
+    return p;
+}
 
 // The main menu as the tool box draws it for these presence flags.
 inline Picture menuPicture(const toolbox::Presence& found) {

@@ -9,12 +9,6 @@ namespace {
 
 using namespace tbtest;
 
-toolbox::Presence parkedAllBut(size_t installed) {
-    toolbox::Presence p;
-    for (size_t i = 0; i < MODULES.size(); ++i) p.parked[i] = i != installed;
-    return p;
-}
-
 TEST(ToolboxMenu, ShowsTheMenuForTheInstalledModule) {
     Installation inst;
     const auto r = inst.run("");

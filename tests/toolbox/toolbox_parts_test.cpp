@@ -108,20 +108,27 @@ TEST(SortLines, Cp437ByteOrder) {
                                                "Öl"}));
 }
 
+// Each typed text against its normal form; nullptr: refused.
+template <size_t N>
+void expectNormalised(std::optional<std::string> (*normalised)(std::string_view),
+                      const std::pair<const char*, const char*> (&cases)[N]) {
+    for (const auto& [typed, expected] : cases) {
+        const std::optional<std::string> n = normalised(typed);
+        if (expected) {
+            EXPECT_EQ(n.value_or("none"), expected) << typed;
+        } else {
+            EXPECT_FALSE(n) << typed;
+        }
+    }
+}
+
 TEST(PcClockEntry, TypedTimes) {
     const std::pair<const char*, const char*> cases[] = {
         {"15:25", "15:25:00"}, {"23:11:02", "23:11:02"}, {"7", "07:00:00"}, {" 0:0:0 ", "00:00:00"},
         {"24:00", nullptr},    {"12:60", nullptr},       {"1:2:3:4", nullptr}, {"12:", nullptr},
         {":30", nullptr},      {"12.30", nullptr},       {"123:00", nullptr},  {"12:30; rm x", nullptr},
     };
-    for (const auto& [typed, expected] : cases) {
-        const std::optional<std::string> t = normalisedTime(typed);
-        if (expected) {
-            EXPECT_EQ(t.value_or("none"), expected) << typed;
-        } else {
-            EXPECT_FALSE(t) << typed;
-        }
-    }
+    expectNormalised(normalisedTime, cases);
 }
 
 TEST(PcClockEntry, TypedDates) {
@@ -132,14 +139,7 @@ TEST(PcClockEntry, TypedDates) {
         {"0.1.2026", nullptr},        {"1.1.226", nullptr},        {"1.1", nullptr},
         {"1..2026", nullptr},         {"1.1.2026 --help", nullptr},
     };
-    for (const auto& [typed, expected] : cases) {
-        const std::optional<std::string> d = normalisedDate(typed);
-        if (expected) {
-            EXPECT_EQ(d.value_or("none"), expected) << typed;
-        } else {
-            EXPECT_FALSE(d) << typed;
-        }
-    }
+    expectNormalised(normalisedDate, cases);
 }
 
 TEST(ListRecords, LongAnniversaryNamesAreKeptWhole) {
