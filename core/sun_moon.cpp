@@ -86,6 +86,8 @@ Equatorial moonPosition(double T) {
     return toEquatorial(x, COS_EPS * v - SIN_EPS * w, SIN_EPS * v + COS_EPS * w);
 }
 
+double lunationFraction(double elongationDeg) { return 1.0 - frac((360.0 - elongationDeg) / 360.0); }
+
 int16_t zodiacRegion(float ra, int16_t zodiacMode, double precessionOffset,
                      const ZodiacBoundaries& b) {
     if (b.signMode && zodiacMode != ZODIAC_CONSTELLATIONS) return countRegion(ra, b.sign);

@@ -17,6 +17,10 @@ Equatorial sunPosition(double T);
 // Position of the Moon for T in Julian centuries since J2000.0 (UT).
 Equatorial moonPosition(double T);
 
+// The Moon's place in its cycle of phases for the elongation e = 15 (RA Moon - RA Sun), degrees,
+// any sign: 1 - frac((360 - e) / 360), just above 0 after new Moon, 0.5 at full Moon, 1 at new Moon.
+double lunationFraction(double elongationDeg);
+
 // Region boundaries in hours of right ascension, index 0 (Widder) to 11 (Fische).
 // constellation: the unequal constellations, compared after the precession shift;
 // sign: the equal signs. signMode false: the module classifies by constellations only.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/time_angle.h"
+#include "platform/angles.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -55,7 +56,7 @@ constexpr PlacedText SIDE_POINTERS[] = {
 constexpr int ROW_Y[3][3] = {{190, 205, 220}, {251, 266, 281}, {315, 330, 345}};
 constexpr int ROW_COLOUR[3][3] = {{7, 11, 7}, {7, 14, 7}, {7, 10, 7}};
 
-int16_t wrap(int i) { return static_cast<int16_t>(((i % REGIONS) + REGIONS) % REGIONS); }
+int16_t wrap(int i) { return static_cast<int16_t>(plat::floorMod(i, REGIONS)); }
 
 void drawBoxes(plat::Surface& s, const ClockState& st) {
     s.setColour(BOX_OUTLINE);

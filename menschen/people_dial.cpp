@@ -25,12 +25,6 @@ constexpr FooterText PEOPLE_FOOTER[] = {
     {{nullptr, nullptr}, 80, 35, 4, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM, 11, true},   // y 444
 };
 
-void drawWheelDisc(plat::Surface& s, DialPoint c) {
-    s.setFillStyle(plat::FillPattern::Solid, WHEEL_DISC);
-    s.setColour(WHEEL_DISC);
-    s.fillEllipse(c.x, c.y, WHEEL_RADIUS, WHEEL_RADIUS);
-}
-
 void drawCross(plat::Surface& s, const ClockState& st) {
     const float cx = st.dialCentreX, cy = st.dialCentreY;
     const auto bar = [&s](float l, float t, float r, float b) {
@@ -77,7 +71,7 @@ void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&
                     const WheelBodies& bodies, int16_t yearRegion) {
     const DialPoint c = dialCentre(st);
     fillScreen(s, st, BACKGROUND);
-    drawWheelDisc(s, c);
+    disc(s, c, WHEEL_RADIUS, WHEEL_DISC, WHEEL_DISC);
     drawCross(s, st);
     drawBodyMarkers(s, st, PEOPLE_WHEEL, bodies);
     drawHouses(s, st, PEOPLE_WHEEL);

@@ -34,12 +34,6 @@ constexpr int PLACE_MAX_WIDTH = 2 * static_cast<int>(PLACE_X) - 2;
 
 FloatPoint centreOf(const ClockState& st) { return {st.dialCentreX, st.dialCentreY}; }
 
-void filledCircle(plat::Surface& s, FloatPoint c, int radius) {
-    s.setColour(EARTH_OUTLINE);
-    s.setFillStyle(plat::FillPattern::Solid, EARTH_FILL);
-    s.fillEllipse(static_cast<int>(c.x), static_cast<int>(c.y), radius, radius);
-}
-
 // South at the top in the northern hemisphere, where the Sun culminates in the south.
 void drawCompass(plat::Surface& s, FloatPoint c, float latitude) {
     const bool north = latitude >= 0.0f;
@@ -94,9 +88,10 @@ ClockAnchor clockAnchor(const ClockState& st) {
 void drawEarthDisc(plat::Surface& s, const ClockState& st) {
     const FloatPoint c = centreOf(st);
     const ClockAnchor a = clockAnchor(st);
-    filledCircle(s, c, EARTH_RADIUS);
+    const DialPoint centre = dialCentre(st);
+    disc(s, centre, EARTH_RADIUS, EARTH_FILL, EARTH_OUTLINE);
     drawCompass(s, c, st.place.latitude);
-    filledCircle(s, c, INNER_RADIUS);
+    disc(s, centre, INNER_RADIUS, EARTH_FILL, EARTH_OUTLINE);
     drawClockBand(s, c, a);
     drawClock(s, a, st.currentHour, st.currentMinute);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);

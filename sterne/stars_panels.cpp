@@ -6,7 +6,6 @@
 #include "core/day_events.h"
 #include "core/dial_kit.h"
 #include "core/sun_moon.h"
-#include "core/time_angle.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/stars_labels.h"
@@ -22,7 +21,6 @@ constexpr int16_t BELOW_ALL_DAY = 0, ABOVE_ALL_DAY = 1;
 constexpr float BAR_DY = 54.0f, BAR_HALF = 54.0f, BAR_SPAN = 108.0f, QUARTER_DX = 29.0f;
 constexpr float SHADE_DX = 34.0f;
 constexpr int MOON_RADIUS = 7, BAR_INK = 3, LIT = 7, DARK = 0, MARKER_INK = 11, BAR_TEXT_SIZE = 4;
-constexpr double FULL_TURN = 360.0;
 
 constexpr int FRAME = 5, BOTTOM_FILL = 8, BOTTOM_HEIGHT = 20;
 constexpr float BOTTOM_TEXT_DY = 9.0f, TITLE_DY = 12.0f, TITLE_DX = 111.0f;
@@ -59,8 +57,7 @@ void drawPolarNotes(plat::Surface& s, int16_t sunFlag, int16_t twilightFlag, int
 }
 
 float moonBarMarkerX(const ClockState& st, double moonElongation) {
-    const double f = frac((FULL_TURN - moonElongation) / FULL_TURN);
-    return static_cast<float>((1.0 - f) * BAR_SPAN + (st.dialCentreX - BAR_HALF));
+    return static_cast<float>(lunationFraction(moonElongation) * BAR_SPAN + (st.dialCentreX - BAR_HALF));
 }
 
 void drawMoonBar(plat::Surface& s, const ClockState& st, double moonElongation) {

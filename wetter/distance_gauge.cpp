@@ -96,12 +96,8 @@ void drawPhaseScale(plat::Surface& s, const Gauge& g) {
 
 void drawCrescent(plat::Surface& s, const Gauge& g, const Crescent& c) {
     const int y = px(g.top);
-    s.setColour(CRESCENT_OUTLINE);
-    s.setFillStyle(plat::FillPattern::Solid, MOON_LIGHT);
-    s.fillEllipse(px(g.gx + c.litX), y, CRESCENT_RADIUS, CRESCENT_RADIUS);
-    s.setColour(MOON_SHADE);
-    s.setFillStyle(plat::FillPattern::Solid, MOON_SHADE);
-    s.fillEllipse(px(g.gx + c.shadeX), y, CRESCENT_RADIUS, CRESCENT_RADIUS);
+    disc(s, {px(g.gx + c.litX), y}, CRESCENT_RADIUS, MOON_LIGHT, CRESCENT_OUTLINE);
+    disc(s, {px(g.gx + c.shadeX), y}, CRESCENT_RADIUS, MOON_SHADE, MOON_SHADE);
 }
 
 void drawPhaseSymbols(plat::Surface& s, const Gauge& g) {

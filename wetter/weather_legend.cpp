@@ -25,7 +25,7 @@ constexpr int ROW_STEP = 10, DISTANCE_STEP = 13;
 constexpr int GARDEN_HEADING_X = 9, GARDEN_HEADING_Y = 305;
 
 // The weather rows are drawn one colour group after the other.
-constexpr int WEATHER_GROUPS[] = {12, 9, 11, 2};
+constexpr int WEATHER_GROUPS[] = {FIRE_COLOUR, EARTH_COLOUR, AIR_COLOUR, WATER_LEGEND_COLOUR};
 
 // The sap discs with their symbols written upward beside the centre.
 constexpr int SAP_DISC_X = 25, SAP_DISC_RADIUS = 7, SAP_DISC_OUTLINE = 1, SAP_DISC_FILL = 7;
@@ -87,9 +87,7 @@ void drawGardenKey(plat::Surface& s) {
 
 void drawSapDiscs(plat::Surface& s) {
     for (size_t i = 0; i < SAP_KEY.size(); ++i) {
-        s.setColour(SAP_DISC_OUTLINE);
-        s.setFillStyle(plat::FillPattern::Solid, SAP_DISC_FILL);
-        s.fillEllipse(SAP_DISC_X, SAP_DISC_Y[i], SAP_DISC_RADIUS, SAP_DISC_RADIUS);
+        disc(s, {SAP_DISC_X, SAP_DISC_Y[i]}, SAP_DISC_RADIUS, SAP_DISC_FILL, SAP_DISC_OUTLINE);
         s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Vertical, SAP_SYMBOL_SIZE);
         textInColour(s, SAP_SYMBOL_X, SAP_DISC_Y[i] + SAP_SYMBOL_DY, SAP_KEY[i].word, SAP_SYMBOL_COLOUR);
     }

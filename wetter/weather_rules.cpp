@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/sun_moon.h"
 #include "core/time_angle.h"
 
 namespace ziru {
@@ -12,7 +13,6 @@ namespace {
 constexpr double ANOMALISTIC_MONTH = 27.55455;   // days
 constexpr double PERIGEE_EPOCH = 2400021.2;      // days added to the MJD
 constexpr double SWING = 100.0;
-constexpr double FULL_TURN = 360.0;
 
 constexpr int FIRE = FIRE_COLOUR, EARTH = EARTH_COLOUR, AIR = AIR_COLOUR;
 constexpr int WATER_WHEEL = WATER_WHEEL_COLOUR, WATER_LEGEND = WATER_LEGEND_COLOUR;
@@ -66,7 +66,7 @@ float distanceDepth(float swing) { return std::fabs(std::trunc(swing)); }
 const char* sapSymbol(float swing) { return swing >= 0.0f ? ")" : "("; }
 
 double phaseOffset(double elongationDeg) {
-    return PHASE_SCALE_LENGTH * (1.0 - frac((FULL_TURN - elongationDeg) / FULL_TURN));
+    return PHASE_SCALE_LENGTH * lunationFraction(elongationDeg);
 }
 
 DistanceCycle distanceCycle(double mjd, double elongationDeg) {
