@@ -61,7 +61,7 @@ void altitudeField(plat::Surface& s, int x, int room, const std::string& value) 
 }  // namespace
 
 double phasePosition(double moonLag) {
-    return (1.0 - frac((360.0 - moonLag) / 360.0)) * PHASE_SCALE_LENGTH;
+    return lunationFraction(moonLag) * PHASE_SCALE_LENGTH;
 }
 
 ShadowFactor shadowFactor(int16_t sunAltitude) {
