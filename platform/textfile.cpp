@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -22,6 +23,9 @@ constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr std::string_view TEMPORARY_INFIX = ".tmp-";
 constexpr size_t TEMPORARY_SUFFIX_CHARS = 6;  // mkstemp's XXXXXX
 constexpr mode_t NEW_FILE_MODE = 0666;  // before the umask, as a plain open() would create it
+constexpr mode_t ANY_WRITE_BIT = 0222;
+constexpr int MAX_LINK_HOPS = 40;  // as the kernel's own limit
+constexpr size_t NAMED_FOREIGN_CHARS = 5;
 
 // Length of the well-formed UTF-8 sequence at s[i] (no overlongs, surrogates or values above
 // U+10FFFF), or 0 when it is malformed; its code point in *codePoint when that is given.
@@ -57,36 +61,6 @@ size_t utf8SequenceLength(std::string_view s, size_t i, char32_t* codePoint = nu
 bool inCodePage(char32_t cp) {
     uint8_t code = 0;
     return cp437::fromUnicode(cp, code);
-}
-
-// A regular file only: a FIFO would block the program and a device (a link to /dev/zero)
-// never end. Opened without blocking, so that a FIFO is refused and not waited for.
-std::optional<std::string> readWholeFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    std::string data;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return std::nullopt;
-        }
-        data.append(buf, static_cast<size_t>(n));
-        if (data.size() > MAX_TEXT_FILE_BYTES) {
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
-    return data;
 }
 
 // The stored form: CP437, every line end (LF, or CR LF already) as CR LF.
@@ -144,33 +118,209 @@ bool readsAsUtf8(std::string_view bytes) {
     return marked || (nonAscii && allInCodePage);
 }
 
-std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
-    std::optional<std::string> raw = readWholeFile(path);
-    if (!raw) return std::nullopt;
-    std::string_view bytes = *raw;
-    const bool utf8 = readsAsUtf8(bytes);
-    if (utf8 && bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM) bytes.remove_prefix(UTF8_BOM.size());
-
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        // CR CR LF (a CR LF file converted once more) is one line end too.
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(utf8 ? std::string(line) : fromCp437(line));
-        start = next;
+// A regular file only: a FIFO would block the program and a device (a link to /dev/zero)
+// never end.
+FileBytes readFileBytes(const std::string& path) {
+    FileBytes out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return out;
     }
-    return lines;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.status = ReadStatus::NotAFile;
+        return out;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            out.bytes.clear();
+            return out;
+        }
+        out.bytes.append(buf, static_cast<size_t>(n));
+        if (out.bytes.size() > MAX_TEXT_FILE_BYTES) {
+            ::close(fd);
+            out.bytes.clear();
+            out.status = ReadStatus::TooLarge;
+            return out;
+        }
+    }
+    ::close(fd);
+    out.status = ReadStatus::Read;
+    return out;
 }
 
 namespace {
 
-bool cannotWrite(const std::string& path, int err, std::string* error) {
-    if (error) *error = "Die Datei " + path + " kann nicht geschrieben werden: " + reasonText(err) + ".";
+// The lines of bytes, each given to take as it stands (without its line end).
+template <typename Take>
+void splitLines(std::string_view bytes, Take take) {
+    const char end = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t stop = bytes.find(end, start);
+        const size_t next = stop == std::string_view::npos ? bytes.size() : stop + 1;
+        if (stop == std::string_view::npos) stop = bytes.size();
+        std::string_view line = bytes.substr(start, stop - start);
+        // CR CR LF (a CR LF file converted once more) is one line end too.
+        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        take(line);
+        start = next;
+    }
+}
+
+std::string_view withoutBom(std::string_view bytes) {
+    if (bytes.substr(0, UTF8_BOM.size()) == UTF8_BOM) bytes.remove_prefix(UTF8_BOM.size());
+    return bytes;
+}
+
+bool wellFormedUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t len = utf8SequenceLength(bytes, i);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> textLines(std::string_view bytes) {
+    const bool utf8 = readsAsUtf8(bytes);
+    if (utf8) bytes = withoutBom(bytes);
+    std::vector<std::string> lines;
+    splitLines(bytes, [&](std::string_view line) { lines.push_back(utf8 ? std::string(line) : fromCp437(line)); });
+    return lines;
+}
+
+std::optional<std::vector<std::string>> utf8Lines(std::string_view bytes) {
+    if (!wellFormedUtf8(bytes)) return std::nullopt;
+    std::vector<std::string> lines;
+    splitLines(withoutBom(bytes), [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const std::string& path) {
+    const FileBytes file = readFileBytes(path);
+    if (file.status != ReadStatus::Read) return std::nullopt;
+    return textLines(file.bytes);
+}
+
+std::vector<ForeignChar> foreignChars(std::string_view utf8) {
+    std::vector<ForeignChar> found;
+    size_t line = 1;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp = 0;
+        const size_t len = utf8SequenceLength(utf8, i, &cp);
+        ForeignChar c;
+        c.line = line;
+        if (len == 0) {
+            c.codePoint = static_cast<uint8_t>(utf8[i]);
+            c.malformed = true;
+        } else {
+            c.codePoint = cp;
+        }
+        line += cp == '\n' && len == 1;
+        i += len == 0 ? 1 : len;
+        if (!c.malformed && inCodePage(c.codePoint)) continue;
+        const bool known = std::any_of(found.begin(), found.end(), [&](const ForeignChar& f) {
+            return f.codePoint == c.codePoint && f.malformed == c.malformed;
+        });
+        if (!known) found.push_back(c);
+    }
+    return found;
+}
+
+std::string nameForeignChars(const std::vector<ForeignChar>& chars) {
+    std::string out;
+    for (size_t i = 0; i < chars.size() && i < NAMED_FOREIGN_CHARS; ++i) {
+        char name[64];
+        const ForeignChar& c = chars[i];
+        std::snprintf(name, sizeof name, c.malformed ? "das Byte 0x%02X (Zeile %zu)" : "U+%04X (Zeile %zu)",
+                      static_cast<unsigned>(c.codePoint), c.line);
+        if (!out.empty()) out += ", ";
+        out += name;
+    }
+    if (chars.size() > NAMED_FOREIGN_CHARS) out += " und " + std::to_string(chars.size() - NAMED_FOREIGN_CHARS) + " weitere";
+    return out;
+}
+
+namespace {
+
+bool cannotWrite(const std::string& path, std::string_view reason, std::string* error) {
+    if (error) *error = "Die Datei " + path + " kann nicht geschrieben werden: " + std::string(reason) + ".";
     return false;
+}
+bool cannotWrite(const std::string& path, int err, std::string* error) {
+    return cannotWrite(path, reasonText(err), error);
+}
+
+// The file that a write of path replaces: path itself, or the final target of a symbolic link
+// (a relative target counts from the link's directory), so that the link stays a link. ""
+// with errno set when the links do not end.
+std::string writeTarget(const std::string& path) {
+    std::string p = path;
+    for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        char target[4096];
+        const ssize_t n = ::readlink(p.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<size_t>(n) == sizeof target) {
+            if (n >= 0) errno = ENAMETOOLONG;
+            return "";
+        }
+        const std::string to(target, static_cast<size_t>(n));
+        p = to.front() == '/' ? to : directoryOf(p) + "/" + to;
+    }
+    errno = ELOOP;
+    return "";
+}
+
+// Where and with which mode the file is written; nullopt (and *error) when it must not be.
+struct WriteTarget {
+    std::string path;
+    mode_t mode = NEW_FILE_MODE;
+};
+std::optional<WriteTarget> targetFor(const std::string& path, std::string* error) {
+    WriteTarget t;
+    t.path = writeTarget(path);
+    if (t.path.empty()) {
+        cannotWrite(path, errno, error);
+        return std::nullopt;
+    }
+    struct stat old {};
+    if (::stat(t.path.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) {
+            cannotWrite(path, EISDIR, error);
+            return std::nullopt;
+        }
+        // A rename would replace a read-only file regardless of its mode; its owner meant it
+        // to stay (root included, who may write anything).
+        if ((old.st_mode & ANY_WRITE_BIT) == 0 || ::access(t.path.c_str(), W_OK) != 0) {
+            cannotWrite(path, "die Datei ist schreibgeschützt", error);
+            return std::nullopt;
+        }
+        t.mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        t.mode &= ~mask;
+    }
+    return t;
+}
+
+// Why text written Exact would not read back as given; "" when it would.
+std::string exactProblem(std::string_view utf8Text, std::string_view stored) {
+    const std::vector<ForeignChar> foreign = foreignChars(utf8Text);
+    if (!foreign.empty()) return "Codepage 437 hat kein Zeichen " + nameForeignChars(foreign);
+    if (readsAsUtf8(stored)) return "der Text würde als UTF-8 gelesen und verfälscht";
+    return "";
 }
 
 // A new temporary file beside path, locked for as long as it is open, so that a writer at
@@ -223,34 +373,31 @@ void removeStaleTemporaries(const std::string& path) {
 }  // namespace
 
 bool canWriteTextFile(const std::string& path, std::string* error) {
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0 && S_ISDIR(old.st_mode)) return cannotWrite(path, EISDIR, error);
+    const std::optional<WriteTarget> target = targetFor(path, error);
+    if (!target) return false;
     std::string tmp;
-    const int fd = createTemporary(path, tmp);
+    const int fd = createTemporary(target->path, tmp);
     if (fd < 0) return cannotWrite(path, errno, error);
     ::close(fd);
     ::unlink(tmp.c_str());
     return true;
 }
 
-bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error) {
+bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error, WriteCheck check) {
     auto fail = [&](int err) { return cannotWrite(path, err, error); };
-    struct stat old {};
-    mode_t mode = NEW_FILE_MODE;
-    if (::stat(path.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) return fail(EISDIR);
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
+    const std::string data = storedForm(utf8Text);
+    if (check == WriteCheck::Exact) {
+        const std::string problem = exactProblem(utf8Text, data);
+        if (!problem.empty()) return cannotWrite(path, problem, error);
     }
+    if (data.size() > MAX_TEXT_FILE_BYTES) return fail(EFBIG);
+    const std::optional<WriteTarget> target = targetFor(path, error);
+    if (!target) return false;
 
     std::string tmp;
-    const int fd = createTemporary(path, tmp);
+    const int fd = createTemporary(target->path, tmp);
     if (fd < 0) return fail(errno);
-    const std::string data = storedForm(utf8Text);
-    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    const bool written = ::fchmod(fd, target->mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
@@ -258,18 +405,18 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
         ::unlink(tmp.c_str());
         return fail(err);
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target->path.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
         return fail(err);
     }
     // Make the rename itself durable.
-    const int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(directoryOf(target->path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    removeStaleTemporaries(path);
+    removeStaleTemporaries(target->path);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "toolbox/list_files.h"
 #include "toolbox/text_screen.h"
 
 namespace toolbox {
@@ -87,10 +88,8 @@ std::optional<std::string> enterRecord(plat::Console& con, ListMode mode) {
 
 // A work file written through a temporary file; says so and waits for a key when it cannot be.
 bool writeWorkFile(plat::Console& con, const char* name, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
     std::string error;
-    if (plat::writeTextFileAtomic(name, text, &error)) return true;
+    if (writeList(name, lines, &error)) return true;
     con.clear();
     messageAndKey(con, error + "\n Die Liste bleibt unverändert.");
     return false;
@@ -101,11 +100,8 @@ bool writeWorkFile(plat::Console& con, const char* name, const std::vector<std::
 bool editingPass(plat::Console& con, const std::string& fileName, ListMode mode, EditorRun& run) {
     run.recordCounter = 0;
     const std::optional<std::vector<std::string>> source =
-        plat::readTextLines(run.stepBackTarget == 0 ? fileName : EDITED_FILE);
-    if (!source) {
-        sourceMissing(con);
-        return false;
-    }
+        readList(con, run.stepBackTarget == 0 ? fileName : EDITED_FILE);
+    if (!source) return false;
     if (!writeWorkFile(con, SOURCE_COPY_FILE, *source)) return false;
 
     std::vector<std::string> edited;
@@ -170,11 +166,13 @@ bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std
                std::string* error) {
     std::string text;
     for (const std::string& l : edited) text += fixedLayoutLine(mode, l);
-    return plat::writeTextFileAtomic(fileName, text, error);
+    return plat::writeTextFileAtomic(fileName, text, error, plat::WriteCheck::Exact);
 }
 
 void editList(plat::Pc& pc, const std::string& fileName, ListMode mode) {
     plat::Console& con = pc.console();
+    const std::optional<ListLock> lock = lockLists(con);
+    if (!lock) return;
     showIntro(con, fileName);
     EditorRun run;
     do {

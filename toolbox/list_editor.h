@@ -1,6 +1,7 @@
 // Menu keys 6 and 7: the record-by-record editor of the place list and the anniversary list.
 // It works through the work files list.dat (the copy of a pass's source) and list.txt (the
-// result of a pass), which stay in the working directory afterwards.
+// result of a pass), which stay in the working directory afterwards; while it runs, no other
+// tool box works on the lists.
 #pragma once
 
 #include <string>
@@ -22,7 +23,8 @@ inline constexpr size_t TYPED_RECORD_CHARS = 78;  // what one read of a list lin
 void editList(plat::Pc& pc, const std::string& fileName, ListMode mode);
 
 // The list file from the lines of list.txt in the fixed column layout, through a temporary
-// file; false with *error set when it cannot be written (the old file is kept).
+// file; false with *error set when it cannot be written or would not read back as written
+// (the old file is kept).
 bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std::string>& edited,
                std::string* error);
 

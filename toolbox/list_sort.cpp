@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "toolbox/list_files.h"
 #include "toolbox/text_screen.h"
 
 namespace toolbox {
@@ -30,21 +31,18 @@ void sortLines(std::vector<std::string>& utf8Lines) {
 
 bool sortListFile(plat::Pc& pc, const std::string& fileName) {
     plat::Console& con = pc.console();
-    std::optional<std::vector<std::string>> lines = plat::readTextLines(fileName);
-    if (!lines) {
-        sourceMissing(con);
-        return false;
-    }
+    const std::optional<ListLock> lock = lockLists(con);
+    if (!lock) return false;
+    std::optional<std::vector<std::string>> lines = readList(con, fileName);
+    if (!lines) return false;
     if (lines->size() > MAX_SORT_LINES) {
         con.print("\n Die Datei ist zu groß");
         con.getWholeKey();
         pc.exit(1);
     }
     sortLines(*lines);
-    std::string text;
-    for (const std::string& l : *lines) text += l + "\n";
     std::string error;
-    if (plat::writeTextFileAtomic(fileName, text, &error)) return true;
+    if (writeList(fileName, *lines, &error)) return true;
     messageAndKey(con, error + " Die Liste ist unverändert.");
     return false;
 }

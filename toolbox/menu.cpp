@@ -169,8 +169,8 @@ void visitMenu(ToolboxState& st, plat::Pc& pc) {
         case '1':
             showInfo(pc, INFO_FILE);
             leave(st, pc);
-        case '2': editExternally(pc, ziru::PLACE_LIST_FILE); break;
-        case '3': editExternally(pc, ziru::ANNIVERSARY_FILE); break;
+        case '2': editExternally(pc, ziru::PLACE_LIST_FILE); return;
+        case '3': editExternally(pc, ziru::ANNIVERSARY_FILE); return;
         case '4':
             if (!sortAndNote(pc, st, ziru::PLACE_LIST_FILE, DONE_ROW_PLACES)) return;
             continue;
