@@ -46,6 +46,8 @@ TEST(ReadTextLines, LineEndsAndEncodings) {
         {"mixed ends and blank lines", "a\r\n\nb\r\n\r\n", {"a", "", "b", ""}},
         {"CR inside a line stays", "a\rb\r\n", {"a\rb"}},
         {"CR CR LF is one line end", "a\r\r\nb\r\r\r\n", {"a", "b"}},
+        {"CR alone where no LF is", "Berlin\rWien\r\rBonn", {"Berlin", "Wien", "", "Bonn"}},
+        {"CR-only CP437", "K\x94ln 1\rM\x81nchen 2\r", {"Köln 1", "München 2"}},
         {"only a line end", "\r\n", {""}},
         {"CP437 umlauts", "M\x81nchen \x84\x94\x81\x8E\x99\x9A\xE1 \xF8\r\n", {"München äöüÄÖÜß °"}},
         {"UTF-8 umlauts", "München äöüÄÖÜß °\n", {"München äöüÄÖÜß °"}},
@@ -178,6 +180,48 @@ TEST(ReadTextLines, AFileBeyondTheSizeBoundIsRefused) {
     EXPECT_TRUE(plat::readTextLines(path));
     writeBytes(path, std::string(plat::MAX_TEXT_FILE_BYTES + 1, 'x'));
     EXPECT_FALSE(plat::readTextLines(path));
+    EXPECT_EQ(plat::readFileBytes(path).status, plat::ReadStatus::TooLarge);
+}
+
+// Why a file is not read, so that a too large list is not reported as missing.
+TEST(ReadFileBytes, SaysWhyAFileIsNotRead) {
+    TempDir dir;
+    writeBytes(dir.file("ziru.ort"), "a\r\n");
+    ASSERT_EQ(mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("nirgends", dir.file("dangling"));
+    std::filesystem::create_symlink("ziru.ort", dir.file("link"));
+    const struct {
+        std::string path;
+        plat::ReadStatus status;
+    } cases[] = {
+        {dir.file("ziru.ort"), plat::ReadStatus::Read},    {dir.file("link"), plat::ReadStatus::Read},
+        {dir.file("fehlt"), plat::ReadStatus::Missing},    {dir.file("dangling"), plat::ReadStatus::Missing},
+        {dir.file("ziru.ort/x"), plat::ReadStatus::Missing}, {dir.path(), plat::ReadStatus::NotAFile},
+        {dir.file("fifo"), plat::ReadStatus::NotAFile},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::readFileBytes(c.path).status, c.status) << c.path;
+    EXPECT_EQ(plat::readFileBytes(dir.file("link")).bytes, "a\r\n");
+}
+
+TEST(Utf8Lines, OnlyWellFormedUtf8) {
+    EXPECT_EQ(plat::utf8Lines("\xEF\xBB\xBFZürich\r\n€ 1\n"), (Lines{"Zürich", "€ 1"}));
+    EXPECT_EQ(plat::utf8Lines("a\rb"), (Lines{"a", "b"}));
+    EXPECT_FALSE(plat::utf8Lines("K\x94ln\n"));
+    EXPECT_FALSE(plat::utf8Lines("\xC0\xAF"));  // overlong
+}
+
+TEST(ForeignChars, NamedOnceWithTheLineTheyFirstStandOn) {
+    const struct {
+        std::string text;
+        std::string named;
+    } cases[] = {
+        {"äöüÄÖÜß° ½ ░ Σ\n", ""},
+        {"a\n€ x €\nGőd\n", "U+20AC (Zeile 2), U+0151 (Zeile 3)"},
+        {"K\x94ln", "das Byte 0x94 (Zeile 1)"},
+        {"\n\n\xF0\x9F\x98\x80", "U+1F600 (Zeile 3)"},
+        {"ĀāĂăĄąĆć", "U+0100 (Zeile 1), U+0101 (Zeile 1), U+0102 (Zeile 1), U+0103 (Zeile 1), U+0104 (Zeile 1) und 3 weitere"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::nameForeignChars(plat::foreignChars(c.text)), c.named) << c.text;
 }
 
 // A writer killed half-way leaves its temporary file; the next write of the same file removes
@@ -221,6 +265,90 @@ TEST(WriteTextFile, KillDuringWritesLeavesNoHalfFileAndNoTemporaryForLong) {
     }
     ASSERT_TRUE(plat::writeTextFileAtomic(path, "x\n"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A list kept read-only is not replaced by a rename behind its owner's back (root's too).
+TEST(WriteTextFile, AReadOnlyFileIsNotReplaced) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.ort");
+    writeBytes(path, "alt\r\n");
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    std::string error;
+    EXPECT_FALSE(plat::writeTextFileAtomic(path, "neu\n", &error));
+    EXPECT_NE(error.find("schreibgeschützt"), std::string::npos) << error;
+    EXPECT_FALSE(plat::canWriteTextFile(path, &error));
+    EXPECT_EQ(readBytes(path), "alt\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A link is written through: the final target gets the new content beside itself, the links
+// stay links; links that never end are refused.
+TEST(WriteTextFile, ALinkIsWrittenThroughToItsTarget) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.file("daten"));
+    writeBytes(dir.file("daten/orte.txt"), "alt\r\n");
+    ASSERT_EQ(chmod(dir.file("daten/orte.txt").c_str(), 0640), 0);
+    fs::create_symlink("daten/orte.txt", dir.file("zwischen"));
+    fs::create_symlink(dir.file("zwischen"), dir.file("ziru.ort"));
+    std::string error;
+    ASSERT_TRUE(plat::writeTextFileAtomic(dir.file("ziru.ort"), "Köln\n", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir.file("ziru.ort")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("zwischen")));
+    EXPECT_EQ(readBytes(dir.file("daten/orte.txt")), "K\x94ln\r\n");
+    EXPECT_EQ(fs::status(dir.file("daten/orte.txt")).permissions(), fs::perms(0640));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("daten")), {}), 1);  // no temporary left
+
+    fs::create_symlink("daten/neu.txt", dir.file("ziru.jub"));  // a link to a file yet to be
+    ASSERT_TRUE(plat::writeTextFileAtomic(dir.file("ziru.jub"), "a\n", &error)) << error;
+    EXPECT_EQ(readBytes(dir.file("daten/neu.txt")), "a\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir.file("ziru.jub")));
+
+    fs::create_symlink("kreis2", dir.file("kreis1"));
+    fs::create_symlink("kreis1", dir.file("kreis2"));
+    EXPECT_FALSE(plat::writeTextFileAtomic(dir.file("kreis1"), "a\n", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_symlink(dir.file("kreis1")));
+}
+
+// A stored form the reader would refuse is not written: the old file stays.
+TEST(WriteTextFile, NothingLargerThanTheReaderTakes) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.ort");
+    writeBytes(path, "alt\r\n");
+    const std::string lines(plat::MAX_TEXT_FILE_BYTES / 2, '\n');  // each LF becomes CR LF
+    std::string error;
+    EXPECT_TRUE(plat::writeTextFileAtomic(path, lines.substr(1), &error)) << error;
+    EXPECT_TRUE(plat::readTextLines(path));
+    writeBytes(path, "alt\r\n");
+    EXPECT_FALSE(plat::writeTextFileAtomic(path, lines + "x", &error));
+    EXPECT_NE(error.find("zu groß"), std::string::npos) << error;
+    EXPECT_EQ(readBytes(path), "alt\r\n");
+}
+
+// Exact: what would not read back as given is refused and named; Lenient keeps the '?'.
+TEST(WriteTextFile, ExactRefusesWhatWouldNotReadBack) {
+    TempDir dir;
+    const std::string path = dir.file("ziru.jub");
+    writeBytes(path, "alt\r\n");
+    std::string error;
+    const struct {
+        std::string text;
+        const char* named;
+    } refused[] = {
+        {"Anna 1 1 2000\nEuro € 1 1 2002\n", "U+20AC (Zeile 2)"},
+        {"K\x94ln\n", "0x94"},
+        {"├ñ 1 1 2000\n", "UTF-8"},  // its CP437 bytes are the UTF-8 of "ä"
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(plat::writeTextFileAtomic(path, c.text, &error, plat::WriteCheck::Exact)) << c.text;
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+        EXPECT_EQ(readBytes(path), "alt\r\n");
+    }
+    EXPECT_TRUE(plat::writeTextFileAtomic(path, "Zoë ½ 1 1 2000\n", &error, plat::WriteCheck::Exact)) << error;
+    EXPECT_EQ(*plat::readTextLines(path), Lines{"Zoë ½ 1 1 2000"});
+    EXPECT_TRUE(plat::writeTextFileAtomic(path, "Euro €\n", &error, plat::WriteCheck::Lenient));
+    EXPECT_EQ(readBytes(path), "Euro ?\r\n");
 }
 
 // Every character the programs' texts and files use goes to CP437 and back unchanged.

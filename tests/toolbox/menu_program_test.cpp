@@ -3,6 +3,8 @@
 // "i" of every module and "x" back, the companion box and the external editor.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "tests/toolbox/installation.h"
 
 namespace {
@@ -160,7 +162,8 @@ TEST(ToolboxMenu, AClockThatDoesNotStartIsReported) {
     EXPECT_TRUE(saysCiao(inst.picture()));
 }
 
-// Keys 2 and 3: the list file as the editor's last argument; then the tool box ends.
+// Keys 2 and 3: the editor's words, then the copy of the list file as its last argument; then
+// the menu comes back.
 TEST(ToolboxMenu, KeysTwoAndThreeStartTheEditorWithTheListFile) {
     Installation inst;
     inst.dir().write("editor", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> edited.txt\n");
@@ -170,9 +173,15 @@ TEST(ToolboxMenu, KeysTwoAndThreeStartTheEditorWithTheListFile) {
         const auto r = inst.run(key, {{"ZIRU_EDITOR", editor}});
         ASSERT_FALSE(r.timedOut);
         EXPECT_EQ(r.status, 0);
-        EXPECT_TRUE(saysCiao(inst.picture())) << "the farewell screen";
+        EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(0))), 0.0) << "the menu again";
     }
-    EXPECT_EQ(inst.dir().read("edited.txt"), "--flag\ntwo words\nziru.ort\n--flag\ntwo words\nziru.jub\n");
+    std::istringstream log(inst.dir().read("edited.txt"));
+    std::vector<std::string> args;
+    for (std::string l; std::getline(log, l);) args.push_back(l);
+    ASSERT_EQ(args.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 2), (std::vector<std::string>{"--flag", "two words"}));
+    EXPECT_EQ(fs::path(args[2]).filename(), "ziru.ort");
+    EXPECT_EQ(fs::path(args[5]).filename(), "ziru.jub");
 
     const auto r = inst.run("2", {{"ZIRU_EDITOR", "no-such-editor-anywhere"}});
     ASSERT_FALSE(r.timedOut);
