@@ -41,10 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto lines = plat::readTextLines(path);
     FUZZ_CHECK(lines.has_value());
 
-    // One line per line end, and one more for text after the last.
+    // One line per line end (LF, or CR in bytes without LF), and one more for text after the last.
+    const char end = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
     size_t ends = 0;
-    for (char c : bytes) ends += c == '\n';
-    const bool open = !bytes.empty() && bytes.back() != '\n';
+    for (char c : bytes) ends += c == end;
+    const bool open = !bytes.empty() && bytes.back() != end;
     const bool bom = plat::readsAsUtf8(bytes) && bytes.substr(0, 3) == "\xEF\xBB\xBF";
     FUZZ_CHECK(lines->size() == ends + (open && !(bom && bytes.size() == 3) ? 1 : 0));
 
