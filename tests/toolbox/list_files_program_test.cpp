@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <thread>
 
 #include "tests/toolbox/installation.h"
@@ -19,22 +18,16 @@ std::string joined(const std::vector<std::string>& lines, const std::string& end
     return s;
 }
 
-// A record in the fixed column layout.
-std::string laid(const char* name, const char* a, const char* b, const char* c, const char* d) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%-25s %8s %10s %12s %8s", name, a, b, c, d);
-    return line;
-}
-
 const std::vector<std::string> PLACES = {
     "Wien                   -16.37 48.21 1 2",
     "Aachen                 -6.08 50.78 1 2",
     "K\x94ln                   -6.96 50.94 1 2",
 };
+// The same in the fixed column layout.
 const std::vector<std::string> PLACES_LAID = {
-    laid("Wien", "-16.37", "48.21", "1", "2"),
-    laid("Aachen", "-6.08", "50.78", "1", "2"),
-    laid("K\x94ln", "-6.96", "50.94", "1", "2"),
+    "Wien                        -16.37      48.21            1        2",
+    "Aachen                       -6.08      50.78            1        2",
+    "K\x94ln                         -6.96      50.94            1        2",
 };
 const std::vector<std::string> PLACES_SORTED = {PLACES[1], PLACES[2], PLACES[0]};
 const std::string ANNIVERSARIES = "Goethe                 28 8 1749\r\nMozart                 27 1 1756\r\n";
