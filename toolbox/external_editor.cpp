@@ -24,7 +24,6 @@ constexpr const char* TERMINAL_EDITOR = "sensible-editor";
 constexpr const char* TERMINAL_EMULATOR = "x-terminal-emulator";
 constexpr const char* DESKTOP_EDITOR = "xdg-open";
 constexpr const char* COPY_DIRECTORY_PATTERN = "ziru-liste-XXXXXX";
-constexpr int MESSAGE_COLOUR = 12;
 constexpr int AGAIN_KEY = 'j';
 
 std::string environment(const char* name) {
@@ -145,11 +144,8 @@ Edited readCopy(const std::string& path) {
 // The reason, that the list stays, and whether the user edits the copy again.
 bool editAgain(plat::Console& con, const std::string& fileName, const std::string& problem) {
     con.clear();
-    con.textColour(MESSAGE_COLOUR);
-    con.print("\n " + problem);
-    con.print("\n Die Liste " + fileName + " bleibt unverändert.");
-    con.print("\n [j] = weiter bearbeiten, andere Taste = die Änderungen verwerfen ");
-    return readKeyEcho(con) == AGAIN_KEY;
+    return messageAndAsk(con, problem + "\n Die Liste " + fileName + " bleibt unverändert.",
+                         "[j] = weiter bearbeiten, andere Taste = die Änderungen verwerfen") == AGAIN_KEY;
 }
 
 }  // namespace

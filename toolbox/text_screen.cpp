@@ -35,11 +35,16 @@ void sourceMissing(plat::Console& con) {
 }
 
 void messageAndKey(plat::Console& con, std::string_view text) {
+    messageAndAsk(con, text, "Weiter mit beliebiger Taste.");
+}
+
+int messageAndAsk(plat::Console& con, std::string_view text, std::string_view question) {
     con.textColour(MESSAGE_COLOUR);
     con.print("\n ");
     con.print(text);
-    con.print("\n Weiter mit beliebiger Taste.");
-    con.getWholeKey();
+    con.print("\n ");
+    con.print(question);
+    return con.getWholeKey();
 }
 
 }  // namespace toolbox

@@ -26,5 +26,7 @@ int readKeyEcho(plat::Console& con);
 void sourceMissing(plat::Console& con);
 // The text in light red on a new line of the screen as it stands, "Weiter mit beliebiger Taste." and a key.
 void messageAndKey(plat::Console& con, std::string_view text);
+// The text as messageAndKey shows it, the question on a new line, and the key that answers it.
+int messageAndAsk(plat::Console& con, std::string_view text, std::string_view question);
 
 }  // namespace toolbox
