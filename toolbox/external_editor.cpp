@@ -117,7 +117,8 @@ bool runEditor(plat::Pc& pc, const std::string& path) {
     return false;
 }
 
-// The edited lines of the copy, or why they cannot go into the list.
+// The edited lines of the copy, or why they cannot be read (the characters CP437 lacks are
+// the list's write to name).
 struct Edited {
     std::vector<std::string> lines;
     std::string problem;
@@ -136,8 +137,6 @@ Edited readCopy(const std::string& path) {
         return out;
     }
     out.lines = std::move(*lines);
-    const std::vector<plat::ForeignChar> foreign = plat::foreignChars(joinLines(out.lines));
-    if (!foreign.empty()) out.problem = "Codepage 437 hat kein Zeichen " + plat::nameForeignChars(foreign) + ".";
     return out;
 }
 

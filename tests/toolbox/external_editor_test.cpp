@@ -102,7 +102,9 @@ TEST_F(ExternalEditor, ACharacterOutsideTheCodePageIsNamedAndTheListStays) {
     writeEditor(inst_.dir(),
                 "if [ -e once ]; then sed -i 's/€/EUR/' \"$f\"; else echo 'Euro € 1 1 2002' >> \"$f\"; touch once; fi");
     run("3");
-    EXPECT_TRUE(cellsShow(inst_.picture(), 1, 2, " Codepage 437 hat kein Zeichen U+20AC (Zeile 3).", 12));
+    EXPECT_TRUE(cellsShow(inst_.picture(), 1, 2,
+                          " Die Datei ziru.jub kann nicht geschrieben werden: Codepage 437 hat kein Zeichen", 12));
+    EXPECT_TRUE(cellsShow(inst_.picture(), 1, 3, " U+20AC (Zeile 3).", 12));
     EXPECT_EQ(inst_.dir().read("ziru.jub"), ANNIVERSARIES);
     fs::remove(inst_.dir().file("once"));
     run("3n");
