@@ -3,6 +3,8 @@
 // characters that cannot go back, and the return to the menu.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 
 #include "tests/toolbox/installation.h"
@@ -145,6 +147,38 @@ TEST_F(ExternalEditor, TheListStaysWhereTheEditingDidNotEndWell) {
             run(std::string(c.keys) + "n");
             EXPECT_TRUE(showsTheMenu()) << c.change;
         }
+    }
+}
+
+// Without a terminal and ZIRU_EDITOR: VISUAL in the terminal emulator, or where there is none
+// the desktop's opener; both may end before the editing, so a key is asked for first.
+TEST_F(ExternalEditor, WithoutATerminalTheEditorGetsAWindow) {
+    if (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) GTEST_SKIP() << "a terminal is attached";
+    const WorkDir bin("toolbox-bin");
+    const std::string recorder = "#!/bin/sh\necho \"$0 $*\" >> " + inst_.dir().file("opened.log").string() + "\n";
+    const struct {
+        std::vector<const char*> programs;
+        const char* opened;
+    } cases[] = {
+        {{"x-terminal-emulator", "xdg-open"}, "x-terminal-emulator -e vi -n "},
+        {{"xdg-open"}, "xdg-open "},
+    };
+    for (const auto& c : cases) {
+        for (const auto& e : fs::directory_iterator(bin.path())) fs::remove(e.path());
+        for (const char* program : c.programs) {
+            bin.write(program, recorder);
+            fs::permissions(bin.file(program), fs::perms::owner_all);
+        }
+        fs::remove(inst_.dir().file("opened.log"));
+        const std::map<std::string, std::string> env = {{"PATH", bin.path().string()}, {"VISUAL", "vi -n"}};
+        inst_.run("2", env);
+        EXPECT_TRUE(cellsShow(inst_.picture(), 1, 2, " Die Liste ist im Editor geöffnet.", 12)) << c.opened;
+        inst_.run("2{Enter}", env);
+        EXPECT_TRUE(showsTheMenu()) << c.opened;
+        const std::string opened = inst_.dir().read("opened.log");
+        const std::string expected = bin.file("").string() + c.opened;
+        EXPECT_EQ(opened.substr(0, expected.size()), expected) << opened;
+        EXPECT_NE(opened.find("/ziru.ort\n"), std::string::npos) << opened;
     }
 }
 
