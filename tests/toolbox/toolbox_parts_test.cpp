@@ -365,4 +365,31 @@ TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
     unsetenv("XDG_DATA_HOME");
 }
 
+// Only the Path key of the main group names the directory.
+TEST_F(RemovalFiles, TheDesktopEntrysPathInItsMainGroupOnly) {
+    const fs::path apps = dir_.file("data/applications");
+    fs::create_directories(apps);
+    setenv("XDG_DATA_HOME", dir_.file("data").c_str(), 1);
+    const fs::path entry = apps / "zyklora-uhr.desktop";
+    const std::string here = dir_.path().string();
+    struct Case {
+        std::string text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"[Desktop Entry]\nName=Uhr\nPath=" + here + "\n", true},
+        {"[Desktop Entry]\nPath = " + here + " \n", true},
+        {"[Desktop Action neu]\nPath=/tmp\n[Desktop Entry]\nPath=" + here + "\n", true},
+        {"Path=" + here + "\n[Desktop Entry]\nPath=/tmp\n", false},
+        {"[Desktop Entry]\nPath=/tmp\n[Desktop Action neu]\nPath=" + here + "\n", false},
+        {"[Desktop Entry]\nPath[de]=" + here + "\n# Path=" + here + "\nXPath=" + here + "\n", false},
+        {"[Desktop Entry ]\nPath=" + here + "\n", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(entry) << c.text;
+        EXPECT_EQ(desktopEntryFor(here), c.matches ? entry.string() : "") << c.text;
+    }
+    unsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace
