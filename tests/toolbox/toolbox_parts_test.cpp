@@ -324,6 +324,13 @@ TEST(InfoViewerReads, LongLinesTakeSeveralReads) {
 
 using RemovalFiles = InWorkDir;
 
+// The desktop entry's path under dir/data, made XDG_DATA_HOME (unset again by the test).
+fs::path desktopEntryIn(const WorkDir& dir) {
+    fs::create_directories(dir.file("data/applications"));
+    setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+    return dir.file("data/applications/zyklora-uhr.desktop");
+}
+
 TEST_F(RemovalFiles, ListedNamesInAnyCaseAndNoDirectories) {
     for (const char* f : {"ZIRU.EXE", "14Tage.txt", "1Jahr.txt", "zir_u.pif", "ziru.ort", "eigene.txt", "ziru.exe.bak"})
         dir_.write(f, "x");
@@ -337,10 +344,7 @@ TEST_F(RemovalFiles, ListedNamesInAnyCaseAndNoDirectories) {
 }
 
 TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
-    const fs::path apps = dir_.file("data/applications");
-    fs::create_directories(apps);
-    setenv("XDG_DATA_HOME", dir_.file("data").c_str(), 1);
-    const fs::path entry = apps / "zyklora-uhr.desktop";
+    const fs::path entry = desktopEntryIn(dir_);
     const std::string here = dir_.path().string();
     auto write = [&](const std::string& path) {
         std::ofstream(entry) << "[Desktop Entry]\nType=Application\nPath=" << path << "\nExec=" << path
@@ -367,10 +371,7 @@ TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
 
 // Only the Path key of the main group names the directory.
 TEST_F(RemovalFiles, TheDesktopEntrysPathInItsMainGroupOnly) {
-    const fs::path apps = dir_.file("data/applications");
-    fs::create_directories(apps);
-    setenv("XDG_DATA_HOME", dir_.file("data").c_str(), 1);
-    const fs::path entry = apps / "zyklora-uhr.desktop";
+    const fs::path entry = desktopEntryIn(dir_);
     const std::string here = dir_.path().string();
     struct Case {
         std::string text;
