@@ -4,8 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-
+#include "platform/programs.h"
 #include "platform/textfile.h"
 
 namespace toolbox {
@@ -32,11 +31,9 @@ const std::string KEEPS_DIAL = "; das Ziffernblatt bleibt, wie es ist.";
 
 bool FileOps::link(const std::string& from, const std::string& to) { return ::link(from.c_str(), to.c_str()) == 0; }
 
-bool FileOps::rename(const std::string& from, const std::string& to) {
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
+bool FileOps::rename(const std::string& from, const std::string& to) { return plat::renameFile(from, to); }
 
-bool FileOps::remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool FileOps::remove(const std::string& path) { return plat::deleteFile(path); }
 
 bool Presence::allParked() const { return !installedModule().has_value(); }
 
