@@ -89,17 +89,21 @@ killed_run() {  # keys span_us [from_us]
 # Height of a PNG snapshot (the clock's graphics screen is 480 rows high).
 png_height() { od -An -j20 -N4 -tu1 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
 
+linked=0
 check_installation() {  # trial
   if [ ! -f "$work/ziru.exe" ]; then
     fail "rotation $1: no ziru.exe"
     return
   fi
+  local f
+  for f in v.ex v.ey v.ez v.ew; do
+    if [ "$work/ziru.exe" -ef "$work/$f" ]; then linked=$((linked + 1)); fi
+  done
   rm -f "$shot"
   if ! run ziru.exe "" "$shot" || [ ! -f "$shot" ] || [ "$(png_height "$shot")" != 480 ]; then
     fail "rotation $1: ziru.exe does not start"
   fi
   declare -A seen=()
-  local f
   for f in ziru.exe v.ex v.ey v.ez v.ew; do
     [ -f "$work/$f" ] && seen[$(md5sum <"$work/$f")]=1
   done
@@ -123,7 +127,7 @@ check_installation "after the last"
 parked=0
 for f in v.ex v.ey v.ez v.ew; do [ -f "$work/$f" ] && parked=$((parked + 1)); done
 [ "$parked" -eq 3 ] || fail "rotations: $parked parked modules after a full tool box run"
-echo "  killed before their end: $killed"
+echo "  killed before their end: $killed; killed between parking and installing: $linked"
 
 # --- list write-backs and sorts: each trial starts from the original list file.
 # Variant: the list file, its original, the keys.
