@@ -146,23 +146,26 @@ TEST_F(RotationFiles, StoppedAtAnyStepTheInstallationSurvives) {
     struct Case {
         size_t installed;
         int stopBefore;
-        const char *afterStop, *afterNextStart;
+        const char *failing, *afterStop, *afterNextStart;
     };
     const Case cases[] = {
-        {0, 0, "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
-        {0, 1, "Zeiten Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
-        {0, 2, "Sterne Zeiten - Menschen Wetter", "Sterne Zeiten - Menschen Wetter"},
-        {1, 1, "Sterne Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
-        {1, 2, "Menschen Zeiten Sterne - Wetter", "Menschen Zeiten Sterne - Wetter"},
-        {2, 1, "Menschen Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
-        {3, 1, "Wetter Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
-        {3, 2, "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 0, "", "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 1, "", "Zeiten Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 2, "", "Sterne Zeiten - Menschen Wetter", "Sterne Zeiten - Menschen Wetter"},
+        {1, 1, "", "Sterne Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {1, 2, "", "Menschen Zeiten Sterne - Wetter", "Menschen Zeiten Sterne - Wetter"},
+        {2, 1, "", "Menschen Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {3, 1, "", "Wetter Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {3, 2, "", "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        // installing failed, stopped before the parked name is removed again, and after
+        {0, 2, "rename", "Zeiten Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 3, "rename", "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
     };
     for (const Case& c : cases) {
         for (const char* f : {MODULE_PROGRAM, PARKED_NAMES[0], PARKED_NAMES[1], PARKED_NAMES[2], PARKED_NAMES[3]})
             fs::remove(dir_.file(f));
         writeInstallation(dir_, c.installed);
-        StoppingOps killed(c.stopBefore);
+        StoppingOps killed(c.stopBefore, c.failing);
         try {
             rotate(*rotationFor(lookUpPresence()), killed);
         } catch (const StoppingOps::Killed&) {
@@ -178,6 +181,16 @@ TEST_F(RotationFiles, StoppedAtAnyStepTheInstallationSurvives) {
         EXPECT_EQ(installationOf(dir_), c.afterNextStart) << c.installed << " stopped before step " << c.stopBefore;
         EXPECT_FALSE(lookUpPresence().allParked());
     }
+}
+
+// Two renames, as rotations used to park, left all four parked and no ziru.exe when killed
+// between them: the repair installs Zeiten.
+TEST_F(RotationFiles, TheRepairWithoutZiruExe) {
+    writeInstallation(dir_, 1);
+    fs::rename(dir_.file("ziru.exe"), dir_.file("v.ey"));
+    ASSERT_TRUE(lookUpPresence().allParked());
+    EXPECT_TRUE(repairInstallation());
+    EXPECT_EQ(installationOf(dir_), "Zeiten - Sterne Menschen Wetter");
 }
 
 TEST_F(RotationFiles, FailedStepsChangeNothing) {
