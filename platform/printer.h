@@ -16,8 +16,8 @@ public:
     explicit PrinterJob(std::string commandLine);  // split into words, never given to a shell
     void write(std::string_view utf8);
     // Runs the command with the whole job on its standard input; on success the job is emptied.
-    // False, with a German message for the user, when the command is missing, cannot take the
-    // job or fails.
+    // False, with a German message for the user, when the command is missing, fails, or ends
+    // before it has read the whole job.
     bool submit(std::string* message);
 
 private:

@@ -2,7 +2,8 @@
 #include "platform/programs.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/fd_io.h"
 #include "platform/textfile.h"
 
 extern char** environ;
@@ -48,21 +48,46 @@ std::vector<std::string> splitWords(const std::string& commandLine) {
 
 namespace {
 
-// A writer that gets EPIPE for a closed pipe instead of dying of SIGPIPE.
-class IgnoreSigpipe {
-public:
-    IgnoreSigpipe() {
-        struct sigaction ign {};
-        ign.sa_handler = SIG_IGN;
-        sigaction(SIGPIPE, &ign, &old_);
-    }
-    ~IgnoreSigpipe() { sigaction(SIGPIPE, &old_, nullptr); }
-    IgnoreSigpipe(const IgnoreSigpipe&) = delete;
-    IgnoreSigpipe& operator=(const IgnoreSigpipe&) = delete;
+// The exit status, 128 + the signal when it was killed, -1 otherwise.
+int exitCode(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
 
-private:
-    struct sigaction old_ {};
-};
+// The wait status of pid once it has ended; false when waiting fails.
+bool waitFor(pid_t pid, int* status) {
+    while (waitpid(pid, status, 0) < 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+constexpr int FEED_POLL_MS = 20;  // how often a blocked writer looks whether the program ended
+
+// Writes input into the pipe while the program runs. The caller holds the pipe's read end
+// too, so a program that has ended never makes a write fail: the writer sees its end by
+// waitpid instead (*ended, with *status). False when not all of input went into the pipe.
+bool feed(pid_t pid, int fd, std::string_view input, bool* ended, int* status) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    while (!input.empty()) {
+        const ssize_t n = ::write(fd, input.data(), input.size());
+        if (n > 0) {
+            input.remove_prefix(static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN) return false;
+        const pid_t done = waitpid(pid, status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) {
+            *ended = done == pid;
+            return false;
+        }
+        pollfd p{fd, POLLOUT, 0};
+        ::poll(&p, 1, FEED_POLL_MS);
+    }
+    return true;
+}
 
 // Starts argv (along PATH), feeds it input when there is any, and waits for it.
 int spawnAndWait(const std::vector<std::string>& argv, const std::string_view* input, bool* delivered) {
@@ -85,24 +110,22 @@ int spawnAndWait(const std::vector<std::string>& argv, const std::string_view* i
     pid_t pid = 0;
     const int spawnErr = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (input != nullptr) {
-        ::close(pipeFds[0]);
-        if (spawnErr == 0) {
-            IgnoreSigpipe guard;
-            const bool all = writeAll(pipeFds[1], *input);
-            if (delivered) *delivered = all;
-        }
-        ::close(pipeFds[1]);
-    }
-    if (spawnErr != 0) return -1;
-
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    bool ended = false;
+    if (input != nullptr) {
+        const bool written = spawnErr == 0 && feed(pid, pipeFds[1], *input, &ended, &status);
+        ::close(pipeFds[1]);
+        if (spawnErr == 0 && !ended) ended = waitFor(pid, &status);
+        // What the program left in the pipe when it ended is what it never read.
+        int unread = 0;
+        if (::ioctl(pipeFds[0], FIONREAD, &unread) != 0) unread = -1;
+        ::close(pipeFds[0]);
+        if (delivered) *delivered = written && unread == 0;
+    } else if (spawnErr == 0) {
+        ended = waitFor(pid, &status);
     }
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return -1;
+    if (spawnErr != 0 || !ended) return -1;
+    return exitCode(status);
 }
 
 }  // namespace

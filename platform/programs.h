@@ -17,7 +17,7 @@ std::vector<std::string> splitWords(const std::string& commandLine);
 int runProgram(const std::vector<std::string>& argv);
 
 // Like runProgram, with input on the program's standard input. *delivered is false when the
-// program did not take all of it (it ended or closed its input before).
+// program did not read all of it before it ended (however small the input).
 int runProgramWithInput(const std::vector<std::string>& argv, std::string_view input, bool* delivered);
 
 // A file name looked up in the current directory first, then along PATH (an empty PATH entry

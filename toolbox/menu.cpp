@@ -120,18 +120,9 @@ void rotateModules(ToolboxState& st, plat::Pc& pc) {
     const std::optional<Rotation> r = rotationFor(st.found);
     if (!r) return;
     const RotationResult result = rotate(*r);
-    if (result != RotationResult::Rotated) pc.console().clear();
-    switch (result) {
-    case RotationResult::Rotated: break;
-    case RotationResult::NextModuleMissing:
-        messageAndKey(pc.console(), "Die Datei " + r->install.from +
-                                        " fehlt; das Ziffernblatt bleibt, wie es ist.\n Das installierte Uhrmodul "
-                                        "wird wieder gestartet.");
-        break;
-    case RotationResult::Failed:
-        messageAndKey(pc.console(), "Die Uhrmodule lassen sich nicht umbenennen; das Ziffernblatt bleibt, wie es ist.");
-        break;
-    }
+    if (result == RotationResult::Rotated) return;
+    pc.console().clear();
+    messageAndKey(pc.console(), rotationMessage(result, *r));
 }
 
 // Sorts a list and notes it beside its menu entry; false when the menu must be rebuilt.

@@ -1,10 +1,12 @@
 // The removal: two questions, then the listed files of the working directory, the desktop
-// entry made for it and the note file renamed. Links are deleted as links, never followed.
+// entry made for it and the note file renamed. Links are deleted as links, never followed;
+// what could not be deleted is named, and the tool box then ends with status 1.
 #include "toolbox/removal.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -32,7 +34,9 @@ constexpr const char* REMOVAL_LIST[] = {
 constexpr const char* NOTE_FILE = "Ah_so_~1.txt";
 constexpr const char* NOTE_FILE_LEFT = "das_wars.txt";
 constexpr const char* DESKTOP_ENTRY = "applications/zyklora-uhr.desktop";
-constexpr std::string_view PATH_KEY = "Path=";
+constexpr std::string_view MAIN_GROUP = "[Desktop Entry]";
+constexpr std::string_view PATH_KEY = "Path";
+constexpr int FAILURE_COLOUR = 12;
 
 bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -40,6 +44,13 @@ bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     for (size_t i = 0; i < a.size(); ++i)
         if (lower(a[i]) != lower(b[i])) return false;
     return true;
+}
+
+// Blanks around a key or a value of a desktop entry do not count.
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
 }
 
 std::string userDataDirectory() {
@@ -68,6 +79,22 @@ std::string desktopString(std::string_view v) {
     return out;
 }
 
+// The paths that could not be deleted; one that is already gone is no failure.
+std::vector<std::string> deleteAll(const std::vector<std::string>& paths) {
+    std::vector<std::string> left;
+    for (const std::string& p : paths)
+        if (!plat::deleteFile(p) && errno != ENOENT) left.push_back(p);
+    return left;
+}
+
+// The message naming what the removal could not delete.
+std::string notDeletedMessage(const std::vector<std::string>& paths) {
+    std::string text = paths.size() == 1 ? "Diese Datei konnte nicht gelöscht werden: "
+                                         : "Diese Dateien konnten nicht gelöscht werden: ";
+    for (size_t i = 0; i < paths.size(); ++i) text += (i == 0 ? "" : ", ") + paths[i];
+    return text + ".";
+}
+
 bool sameDirectory(const std::string& a, const std::string& b) {
     std::error_code ec;
     const bool same = fs::equivalent(a, b, ec);
@@ -88,16 +115,23 @@ bool sameDirectory(const std::string& a, const std::string& b) {
         pc.exit(0);
     }
     const std::string here = fs::current_path().string();
-    for (const std::string& name : entriesToRemove(here)) plat::deleteFile(name);
+    std::vector<std::string> paths = entriesToRemove(here);
     const std::string desktop = desktopEntryFor(here);
-    if (!desktop.empty()) plat::deleteFile(desktop);
+    if (!desktop.empty()) paths.push_back(desktop);
+    const std::vector<std::string> left = deleteAll(paths);
     plat::renameFile(NOTE_FILE, NOTE_FILE_LEFT);
     con.textBackground(0);
     con.textColour(7);
     con.clear();
     con.textColour(14);
     con.clear();
-    pc.exit(0);
+    if (left.empty()) pc.exit(0);
+    con.textColour(FAILURE_COLOUR);
+    con.print("\n ");
+    con.printWrapped(notDeletedMessage(left), 1);
+    con.print("\n Weiter mit beliebiger Taste.");
+    con.getWholeKey();
+    pc.exit(1);
 }
 
 }  // namespace
@@ -127,8 +161,17 @@ std::string desktopEntryFor(const std::string& directory) {
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
     const std::optional<std::vector<std::string>> lines = plat::readTextLines(path);
     if (!lines) return "";
+    bool inMainGroup = false;
     for (const std::string& line : *lines) {
-        if (line.rfind(PATH_KEY, 0) == 0 && sameDirectory(desktopString(std::string_view(line).substr(PATH_KEY.size())), directory)) return path;
+        if (line.rfind('[', 0) == 0) {
+            inMainGroup = line == MAIN_GROUP;
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inMainGroup || eq == std::string::npos || trimBlanks(std::string_view(line).substr(0, eq)) != PATH_KEY)
+            continue;
+        const std::string_view value = trimBlanks(std::string_view(line).substr(eq + 1));
+        if (sameDirectory(desktopString(value), directory)) return path;
     }
     return "";
 }

@@ -19,8 +19,9 @@ std::span<const char* const> removalList();
 // those equal to a listed name but for the case of ASCII letters, and no directory.
 std::vector<std::string> entriesToRemove(const std::string& directory);
 
-// The desktop entry that the set-up writes, when it starts the clock in `directory` (its Path=
-// is that directory); "" otherwise. Under XDG_DATA_HOME, or ~/.local/share.
+// The desktop entry that the set-up writes, when it starts the clock in `directory` (the Path
+// key of its main group, [Desktop Entry], is that directory); "" otherwise. Under
+// XDG_DATA_HOME, or ~/.local/share.
 std::string desktopEntryFor(const std::string& directory);
 
 // The first question; "j" goes on to the removal, which ends the tool box (status 0). Any

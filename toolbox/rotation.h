@@ -1,6 +1,7 @@
 // Which clock module is installed: the parked names of the four modules, the presence flags
-// looked up once at start, the rotation line of the menu, and the two renames of a rotation
-// and the repair of an installation with all four modules parked.
+// looked up once at start, the rotation line of the menu, the rotation (a link and a rename,
+// so that ziru.exe exists at every instant) and the repair of an installation with all four
+// modules parked.
 #pragma once
 
 #include <array>
@@ -18,7 +19,8 @@ inline constexpr const char* COMPANION_PROGRAM = "direvu.exe";
 inline constexpr size_t MODULE_COUNT = 4;
 inline constexpr std::array<const char*, MODULE_COUNT> PARKED_NAMES = {"v.ex", "v.ey", "v.ez", "v.ew"};
 
-// What the tool box found at its start (current directory, then PATH); not refreshed later.
+// What the tool box found at its start in the working directory (never along PATH: a file of
+// that name elsewhere says nothing about this installation); not refreshed later.
 struct Presence {
     std::array<bool, MODULE_COUNT> parked{};  // by the index of PARKED_NAMES
     bool companion = false;                   // direvu.exe
@@ -36,19 +38,37 @@ std::string rotationLine(const Presence& found);
 struct Rename {
     std::string from, to;
 };
-// The two renames that park the installed module and install the next one.
+// Parking gives the installed module its parked name (a hard link, ziru.exe stays); installing
+// renames the next module over ziru.exe.
 struct Rotation {
     Rename park, install;
 };
 std::optional<Rotation> rotationFor(const Presence& found);
 
-enum class RotationResult { Rotated, NextModuleMissing, Failed };
-// Does the rotation in the working directory. It never leaves the directory without ziru.exe:
-// when the next module's file is missing nothing is renamed, and when installing it fails the
-// parked module is put back.
+// The file operations of a rotation and a repair, one system call each; tests replace them to
+// stop between two of them as a kill would.
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    virtual bool link(const std::string& from, const std::string& to);  // fails when `to` exists
+    virtual bool rename(const std::string& from, const std::string& to);
+    virtual bool remove(const std::string& path);
+};
+
+enum class RotationResult { Rotated, NextModuleMissing, NotParked, Failed };
+// Does the rotation in the working directory; ziru.exe exists at every instant, so a kill at
+// any point leaves a module that starts. Nothing changes when the next module's file is
+// missing or the installed one cannot get its parked name (NotParked); when installing fails,
+// the parked name is removed again (Failed).
+RotationResult rotate(const Rotation& r, FileOps& ops);
 RotationResult rotate(const Rotation& r);
 
-// All four parked: v.ex becomes ziru.exe in one rename, replacing whatever ziru.exe was.
+// The message for a rotation that did not happen; "" for Rotated.
+std::string rotationMessage(RotationResult result, const Rotation& r);
+
+// All four parked: v.ex becomes ziru.exe in one rename, replacing whatever ziru.exe was. When
+// v.ex is ziru.exe under a second name (a rotation stopped after parking Zeiten), v.ex is removed.
+bool repairInstallation(FileOps& ops);
 bool repairInstallation();
 
 }  // namespace toolbox

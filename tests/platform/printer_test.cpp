@@ -55,21 +55,34 @@ TEST(Printer, TheCommandComesFromZiruPrinter) {
 TEST(Printer, FailuresGiveAClearMessage) {
     struct Case {
         const char* command;
+        int lines;
         const char* says;
     } cases[] = {
-        {"zyklora-kein-drucker -P x", "nicht gefunden"},
-        {"", "kein Druckbefehl"},
-        {"false", "Status 1"},
-        {"sh -c 'exit 3'", "Status 3"},
-        {"true", "nicht ganz angenommen"},  // ends without reading the job
+        {"zyklora-kein-drucker -P x", 1, "nicht gefunden"},
+        {"", 1, "kein Druckbefehl"},
+        {"false", 1, "Status 1"},
+        {"sh -c 'exit 3'", 20000, "Status 3"},
+        // ends without reading the job, or after a part: whether the job fits the pipe or not
+        {"true", 20000, "nicht ganz angenommen"},
+        {"true", 1, "nicht ganz angenommen"},
+        {"dd status=none bs=10 count=1 of=/dev/null", 3, "nicht ganz angenommen"},
+        {"sh -c 'exec 0<&-; sleep 0.2'", 20000, "nicht ganz angenommen"},
     };
     for (const Case& c : cases) {
         plat::PrinterJob job(c.command);
-        for (int i = 0; i < 20000; ++i) job.write("Eine Zeile der Tabelle, die niemand liest.\n");
+        for (int i = 0; i < c.lines; ++i) job.write("Eine Zeile der Tabelle, die niemand liest.\n");
         std::string message;
-        EXPECT_FALSE(job.submit(&message)) << c.command;
+        EXPECT_FALSE(job.submit(&message)) << c.command << " " << c.lines;
         EXPECT_NE(message.find(c.says), std::string::npos) << c.command << ": " << message;
     }
+}
+
+// A command that reads exactly the whole job and ends at once has printed it.
+TEST(Printer, ReadingExactlyTheJobIsEnough) {
+    plat::PrinterJob job("dd status=none bs=43 count=1 iflag=fullblock of=/dev/null");
+    job.write("Eine Zeile der Tabelle, die jemand liest.\n");
+    std::string message;
+    EXPECT_TRUE(job.submit(&message)) << message;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The information viewer (paging, printer, missing file), the PC time and date with a
 // recording clock-setting command, and both answers of the removal, through the program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -170,6 +171,51 @@ TEST_F(Removal, ADesktopEntryForAnotherDirectoryStays) {
     ASSERT_FALSE(r.timedOut);
     EXPECT_TRUE(fs::exists(inst_.desktopEntry()));
     EXPECT_FALSE(inst_.dir().exists("ziru.exe"));
+}
+
+// A file that cannot be deleted: made immutable (as root, whom permissions do not stop) or
+// kept by a directory without write permission; undone when the test ends.
+class Undeletable {
+public:
+    explicit Undeletable(const fs::path& file) : file_(file) {
+        if (geteuid() == 0) {
+            ok_ = plat::runProgram({"chattr", "+i", file_.string()}) == 0;
+        } else {
+            fs::permissions(file_.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+            ok_ = true;
+        }
+    }
+    ~Undeletable() {
+        if (geteuid() == 0) {
+            plat::runProgram({"chattr", "-i", file_.string()});
+        } else {
+            fs::permissions(file_.parent_path(), fs::perms::owner_write, fs::perm_options::add);
+        }
+    }
+    Undeletable(const Undeletable&) = delete;
+    Undeletable& operator=(const Undeletable&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    fs::path file_;
+    bool ok_ = false;
+};
+
+TEST_F(Removal, AFileThatCannotBeDeletedIsNamed) {
+    const Undeletable keep(inst_.dir().file("ziru.ort"));
+    if (!keep.ok()) GTEST_SKIP() << "chattr +i does not work on this file system";
+    const auto r = inst_.run("*jn{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(inst_.dir().exists("ziru.ort"));
+    const Picture pic = inst_.picture();
+    if (geteuid() == 0) {  // only ziru.ort stays
+        EXPECT_TRUE(rowShows(pic, 2, " Diese Datei konnte nicht gelöscht werden: ziru.ort.", 12, 0));
+        EXPECT_TRUE(rowShows(pic, 3, " Weiter mit beliebiger Taste.", 12, 0));
+        EXPECT_FALSE(inst_.dir().exists("ziru.exe"));
+    } else {  // nothing in the directory goes
+        EXPECT_TRUE(cellsShow(pic, 2, 2, "Diese Dateien konnten nicht gelöscht werden: ziru.exe,", 12, 0));
+    }
 }
 
 TEST_F(Removal, AnotherFirstAnswerGoesOnInTheMenu) {

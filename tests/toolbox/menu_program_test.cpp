@@ -1,5 +1,6 @@
 // The tool box as a program in a working directory set up with all five programs: the
-// rotation of the modules in four runs, the repair, a rotation whose next module is missing,
+// rotation of the modules in four runs, the repair (also of a rotation killed after parking),
+// a rotation whose next module is missing or that cannot park, parked names along PATH,
 // "i" of every module and "x" back, the companion box and the external editor.
 #include <gtest/gtest.h>
 
@@ -82,6 +83,65 @@ TEST(ToolboxMenu, RotationWithoutTheNextModuleRenamesNothing) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(inst.dir().read("ziru.exe"), installed);
     EXPECT_LT(differing(inst.picture(), times), 0.01);
+}
+
+// A rotation killed after parking Zeiten leaves it as ziru.exe and v.ex at once: the clock
+// starts, and the next tool box drops the second name so that rotations go on.
+TEST(ToolboxMenu, ARotationKilledAfterParkingStartsAndIsRepaired) {
+    Installation inst;
+    const Picture times = inst.modulePicture(MODULES[0]);
+    fs::create_hard_link(inst.dir().file("ziru.exe"), inst.dir().file("v.ex"));
+    auto r = progtest::runHeadless(inst.dir().file("ziru.exe"), inst.dir(),
+                                   {{"ZIRU_KEYS", ""}, {"ZIRU_CLOCK", CLOCK}, {"ZIRU_SNAPSHOT", inst.snapshot().string()}});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LT(differing(inst.picture(), times), 0.01);
+
+    r = inst.run("{Esc}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(inst.parkedNames(), (std::vector<std::string>{"v.ey", "v.ez", "v.ew"}));
+    EXPECT_LT(differing(inst.picture(), times), 0.01);
+    r = inst.run("v");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(inst.parkedNames(), (std::vector<std::string>{"v.ex", "v.ez", "v.ew"}));
+}
+
+// v.ex a directory: Zeiten cannot be parked, so nothing is installed and a message says so.
+TEST(ToolboxMenu, ARotationThatCannotParkInstallsNothing) {
+    Installation inst;
+    const Picture times = inst.modulePicture(MODULES[0]);
+    const std::string zeiten = inst.dir().read("ziru.exe");
+    fs::create_directory(inst.dir().file("v.ex"));
+    auto r = inst.run("v");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_TRUE(rowShows(inst.picture(), 2, " Das Uhrmodul kann nicht als v.ex abgelegt werden; das Ziffernblatt bleibt, wie es ist.", 12));
+    r = inst.run("v{Enter}");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(inst.dir().read("ziru.exe") == zeiten) << "Zeiten stays installed";
+    EXPECT_EQ(inst.parkedNames(), (std::vector<std::string>{"v.ex", "v.ey", "v.ez", "v.ew"}));
+    EXPECT_TRUE(fs::is_directory(inst.dir().file("v.ex"))) << "v.ex is still only the directory";
+    EXPECT_LT(differing(inst.picture(), times), 0.01);
+}
+
+// A v.ey elsewhere on PATH does not make Sterne look parked: no repair, Sterne stays installed.
+TEST(ToolboxMenu, ParkedNamesAlongPathDoNotCount) {
+    Installation inst;
+    inst.install(1);
+    const std::string sterne = inst.dir().read("ziru.exe");
+    WorkDir bin{"toolbox-path"};
+    bin.write("v.ey", "elsewhere");
+    const std::string path = bin.path().string() + ":" + std::getenv("PATH");
+    auto r = inst.run("", {{"PATH", path}});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(differing(inst.picture(), menuPicture(parkedAllBut(1))), 0.0);
+    r = inst.run("{Esc}", {{"PATH", path}});
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(saysCiao(inst.picture()));
+    EXPECT_TRUE(inst.dir().read("ziru.exe") == sterne) << "Sterne stays installed";
+    EXPECT_EQ(inst.parkedNames(), (std::vector<std::string>{"v.ex", "v.ez", "v.ew"}));
 }
 
 TEST(ToolboxMenu, IFromEveryModuleReachesTheMenuAndXReturnsToIt) {

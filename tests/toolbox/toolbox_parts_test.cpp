@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +100,137 @@ TEST_F(RotationFiles, TheRepairReplacesZiruExeInOneRename) {
     EXPECT_FALSE(dir_.exists("v.ex"));
     EXPECT_FALSE(repairInstallation()) << "no v.ex: ziru.exe stays";
     EXPECT_EQ(dir_.read("ziru.exe"), "Zeiten");
+}
+
+// File operations that stop, as a kill -9 would, before the operation numbered `budget`
+// (counted from 0); `failing` names an operation ("link", "rename", "remove") that fails.
+class StoppingOps : public FileOps {
+public:
+    struct Killed {};
+    explicit StoppingOps(int budget, std::string failing = "") : budget_(budget), failing_(std::move(failing)) {}
+    bool link(const std::string& from, const std::string& to) override {
+        return step("link") && FileOps::link(from, to);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return step("rename") && FileOps::rename(from, to);
+    }
+    bool remove(const std::string& path) override { return step("remove") && FileOps::remove(path); }
+
+private:
+    bool step(const std::string& op) {
+        if (budget_-- == 0) throw Killed{};
+        return op != failing_;
+    }
+    int budget_;
+    std::string failing_;
+};
+
+constexpr std::array<const char*, MODULE_COUNT> MODULE_TEXT = {"Zeiten", "Sterne", "Menschen", "Wetter"};
+
+// Module `installed` as ziru.exe, the others under their parked names; each file holds its name.
+void writeInstallation(const WorkDir& dir, size_t installed) {
+    for (size_t i = 0; i < MODULE_COUNT; ++i) dir.write(i == installed ? MODULE_PROGRAM : PARKED_NAMES[i], MODULE_TEXT[i]);
+}
+
+// The module names in ziru.exe and the four parked names, "-" for a missing one.
+std::string installationOf(const WorkDir& dir) {
+    std::string out = dir.exists(MODULE_PROGRAM) ? dir.read(MODULE_PROGRAM) : "-";
+    for (const char* p : PARKED_NAMES) out += std::string(" ") + (dir.exists(p) ? dir.read(p) : "-");
+    return out;
+}
+
+// A rotation stopped before each of its steps, from each installed module: ziru.exe is there
+// at once, and the next tool box (the repair when all four are parked) leaves a correct
+// installation without losing a module.
+TEST_F(RotationFiles, StoppedAtAnyStepTheInstallationSurvives) {
+    struct Case {
+        size_t installed;
+        int stopBefore;
+        const char *failing, *afterStop, *afterNextStart;
+    };
+    const Case cases[] = {
+        {0, 0, "", "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 1, "", "Zeiten Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 2, "", "Sterne Zeiten - Menschen Wetter", "Sterne Zeiten - Menschen Wetter"},
+        {1, 1, "", "Sterne Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {1, 2, "", "Menschen Zeiten Sterne - Wetter", "Menschen Zeiten Sterne - Wetter"},
+        {2, 1, "", "Menschen Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {3, 1, "", "Wetter Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {3, 2, "", "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        // installing failed, stopped before the parked name is removed again, and after
+        {0, 2, "rename", "Zeiten Zeiten Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+        {0, 3, "rename", "Zeiten - Sterne Menschen Wetter", "Zeiten - Sterne Menschen Wetter"},
+    };
+    for (const Case& c : cases) {
+        for (const char* f : {MODULE_PROGRAM, PARKED_NAMES[0], PARKED_NAMES[1], PARKED_NAMES[2], PARKED_NAMES[3]})
+            fs::remove(dir_.file(f));
+        writeInstallation(dir_, c.installed);
+        StoppingOps killed(c.stopBefore, c.failing);
+        try {
+            rotate(*rotationFor(lookUpPresence()), killed);
+        } catch (const StoppingOps::Killed&) {
+        }
+        EXPECT_EQ(installationOf(dir_), c.afterStop) << c.installed << " stopped before step " << c.stopBefore;
+        const Presence found = lookUpPresence();
+        if (found.allParked()) {
+            StoppingOps beforeRepair(0);
+            EXPECT_THROW(repairInstallation(beforeRepair), StoppingOps::Killed);
+            EXPECT_EQ(installationOf(dir_), c.afterStop) << "the repair is one step";
+            EXPECT_TRUE(repairInstallation());
+        }
+        EXPECT_EQ(installationOf(dir_), c.afterNextStart) << c.installed << " stopped before step " << c.stopBefore;
+        EXPECT_FALSE(lookUpPresence().allParked());
+    }
+}
+
+// Two renames, as rotations used to park, left all four parked and no ziru.exe when killed
+// between them: the repair installs Zeiten.
+TEST_F(RotationFiles, TheRepairWithoutZiruExe) {
+    writeInstallation(dir_, 1);
+    fs::rename(dir_.file("ziru.exe"), dir_.file("v.ey"));
+    ASSERT_TRUE(lookUpPresence().allParked());
+    EXPECT_TRUE(repairInstallation());
+    EXPECT_EQ(installationOf(dir_), "Zeiten - Sterne Menschen Wetter");
+}
+
+TEST_F(RotationFiles, FailedStepsChangeNothing) {
+    struct Case {
+        const char* setUp;  // "dir": v.ex is a directory; else the operation that fails
+        RotationResult result;
+    };
+    const Case cases[] = {
+        {"dir", RotationResult::NotParked},
+        {"link", RotationResult::NotParked},
+        {"rename", RotationResult::Failed},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_.file("v.ex"));
+        writeInstallation(dir_, 0);
+        const bool dir = std::string(c.setUp) == "dir";
+        if (dir) fs::create_directory(dir_.file("v.ex"));
+        StoppingOps ops(-1, dir ? "" : c.setUp);
+        EXPECT_EQ(rotate(*rotationFor(lookUpPresence()), ops), c.result) << c.setUp;
+        EXPECT_EQ(dir_.read("ziru.exe"), "Zeiten") << c.setUp;
+        EXPECT_EQ(dir_.read("v.ey"), "Sterne") << c.setUp;
+        EXPECT_EQ(fs::is_directory(dir_.file("v.ex")), dir) << c.setUp;
+        EXPECT_FALSE(rotationMessage(c.result, *rotationFor(installed(0))).empty());
+    }
+    EXPECT_EQ(rotationMessage(RotationResult::NotParked, *rotationFor(installed(0))),
+              "Das Uhrmodul kann nicht als v.ex abgelegt werden; das Ziffernblatt bleibt, wie es ist.\n"
+              " Das installierte Uhrmodul wird wieder gestartet.");
+}
+
+// Only the working directory counts: files of those names along PATH are no parked modules.
+TEST_F(RotationFiles, PresenceIgnoresPath) {
+    fs::create_directory(dir_.file("bin"));
+    for (const char* f : {"v.ex", "v.ey", "v.ez", "v.ew", "direvu.exe"}) dir_.write(std::string("bin/") + f, "x");
+    dir_.write("v.ez", "Menschen");
+    const std::string oldPath = std::getenv("PATH");
+    setenv("PATH", (dir_.file("bin").string() + ":" + oldPath).c_str(), 1);
+    const Presence found = lookUpPresence();
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(found.parked, (std::array<bool, MODULE_COUNT>{false, false, true, false}));
+    EXPECT_FALSE(found.companion);
 }
 
 TEST(SortLines, Cp437ByteOrder) {
@@ -205,6 +337,13 @@ TEST(InfoViewerReads, LongLinesTakeSeveralReads) {
 
 using RemovalFiles = InWorkDir;
 
+// The desktop entry's path under dir/data, made XDG_DATA_HOME (unset again by the test).
+fs::path desktopEntryIn(const WorkDir& dir) {
+    fs::create_directories(dir.file("data/applications"));
+    setenv("XDG_DATA_HOME", dir.file("data").c_str(), 1);
+    return dir.file("data/applications/zyklora-uhr.desktop");
+}
+
 TEST_F(RemovalFiles, ListedNamesInAnyCaseAndNoDirectories) {
     for (const char* f : {"ZIRU.EXE", "14Tage.txt", "1Jahr.txt", "zir_u.pif", "ziru.ort", "eigene.txt", "ziru.exe.bak"})
         dir_.write(f, "x");
@@ -218,10 +357,7 @@ TEST_F(RemovalFiles, ListedNamesInAnyCaseAndNoDirectories) {
 }
 
 TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
-    const fs::path apps = dir_.file("data/applications");
-    fs::create_directories(apps);
-    setenv("XDG_DATA_HOME", dir_.file("data").c_str(), 1);
-    const fs::path entry = apps / "zyklora-uhr.desktop";
+    const fs::path entry = desktopEntryIn(dir_);
     const std::string here = dir_.path().string();
     auto write = [&](const std::string& path) {
         std::ofstream(entry) << "[Desktop Entry]\nType=Application\nPath=" << path << "\nExec=" << path
@@ -243,6 +379,30 @@ TEST_F(RemovalFiles, TheDesktopEntryOnlyWhenItIsForThisDirectory) {
     std::ofstream(real) << "Path=" << here << "\n";
     fs::create_symlink(real, entry);
     EXPECT_EQ(desktopEntryFor(here), "") << "a link is no entry the set-up wrote";
+    unsetenv("XDG_DATA_HOME");
+}
+
+// Only the Path key of the main group names the directory.
+TEST_F(RemovalFiles, TheDesktopEntrysPathInItsMainGroupOnly) {
+    const fs::path entry = desktopEntryIn(dir_);
+    const std::string here = dir_.path().string();
+    struct Case {
+        std::string text;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"[Desktop Entry]\nName=Uhr\nPath=" + here + "\n", true},
+        {"[Desktop Entry]\nPath = " + here + " \n", true},
+        {"[Desktop Action neu]\nPath=/tmp\n[Desktop Entry]\nPath=" + here + "\n", true},
+        {"Path=" + here + "\n[Desktop Entry]\nPath=/tmp\n", false},
+        {"[Desktop Entry]\nPath=/tmp\n[Desktop Action neu]\nPath=" + here + "\n", false},
+        {"[Desktop Entry]\nPath[de]=" + here + "\n# Path=" + here + "\nXPath=" + here + "\n", false},
+        {"[Desktop Entry ]\nPath=" + here + "\n", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(entry) << c.text;
+        EXPECT_EQ(desktopEntryFor(here), c.matches ? entry.string() : "") << c.text;
+    }
     unsetenv("XDG_DATA_HOME");
 }
 
