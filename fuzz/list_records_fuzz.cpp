@@ -43,12 +43,17 @@ void checkWriteBack(toolbox::ListMode mode, const std::vector<std::string>& line
     const std::string once = fuzz::readFile(file);
     const std::optional<std::vector<std::string>> back = plat::readTextLines(file);
     FUZZ_CHECK(back && back->size() == lines.size());
+    size_t start = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& out = (*back)[i];
-        FUZZ_CHECK(toolbox::readsAlike(mode, lines[i], out));
-        // A line is laid out only from a record, within what the reader takes.
-        if (!toolbox::readRecord(mode, lines[i])) FUZZ_CHECK(out == fuzz::asStored(lines[i]));
-        if (out != fuzz::asStored(lines[i])) FUZZ_CHECK(plat::charCount(out) <= toolbox::readerLineChars(mode));
+        FUZZ_CHECK(toolbox::readsAlike(mode, lines[i], (*back)[i]));
+        // A line is laid out only from a record, within what the reader takes; any other keeps
+        // its bytes.
+        const size_t end = once.find("\r\n", start);
+        FUZZ_CHECK(end != std::string::npos);
+        const std::string bytes = once.substr(start, end - start);
+        start = end + 2;
+        if (!toolbox::readRecord(mode, lines[i])) FUZZ_CHECK(bytes == plat::toCp437(lines[i]));
+        if (bytes != plat::toCp437(lines[i])) FUZZ_CHECK(bytes.size() <= toolbox::readerLineChars(mode));
     }
     // The clocks' readers of the whole file find as many entries.
     if (mode == toolbox::ListMode::Places) {
@@ -101,8 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!lines) return 0;
     auto pc = fuzz::headlessPc("");
     bool sorted = false;
-    FUZZ_CHECK(!fuzz::endsTheProgram([&] { sorted = toolbox::sortListFile(*pc, LIST); }));
-    FUZZ_CHECK(sorted);
+    // Refused (a message and a key) only where the sorted lines would read otherwise.
+    if (fuzz::endsTheProgram([&] { sorted = toolbox::sortListFile(*pc, LIST); }) || !sorted) {
+        FUZZ_CHECK(fuzz::readFile(LIST) == parts[0]);
+        return 0;
+    }
     const std::optional<std::vector<std::string>> after = plat::readTextLines(LIST);
     FUZZ_CHECK(after && std::is_sorted(after->begin(), after->end(), cp437Less));
     std::vector<std::string> stored;

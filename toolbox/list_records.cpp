@@ -55,6 +55,14 @@ std::string oneBlankApart(ListMode mode, const ListRecord& r) {
     return line;
 }
 
+// The lines of a text with '\n' line ends.
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> out;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+        out.emplace_back(text.substr(start, end - start));
+    return out;
+}
+
 bool sameRecord(const ListRecord& a, const ListRecord& b) { return a.name == b.name && a.numbers == b.numbers; }
 
 // A typed number that reads as the user wrote it: the whole word converts, a whole number
@@ -155,24 +163,33 @@ std::string writtenLine(ListMode mode, const std::string& line) {
     return line;
 }
 
+std::string storedAndRead(std::string_view utf8Text) {
+    std::string bytes = plat::toCp437(utf8Text);
+    if (!plat::readsAsUtf8(bytes)) return plat::fromCp437(bytes);
+    if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.erase(0, UTF8_BYTE_ORDER_MARK.size());
+    return bytes;
+}
+
 WriteBackText writeBackText(ListMode mode, const std::vector<std::string>& lines) {
-    WriteBackText out;
-    for (const std::string& l : lines) out.text += writtenLine(mode, l) + "\n";
-    // The text as the readers will take it from the file's bytes.
-    std::string bytes = plat::toCp437(out.text);
-    const bool utf8 = plat::readsAsUtf8(bytes);
-    if (utf8 && bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.erase(0, UTF8_BYTE_ORDER_MARK.size());
-    const std::string stored = utf8 ? bytes : plat::fromCp437(bytes);
-    size_t start = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const size_t end = stored.find('\n', start);
-        if (end == std::string::npos || !readsAlike(mode, lines[i], std::string_view(stored).substr(start, end - start))) {
-            out.unreadableLine = i + 1;
-            break;
+    // The first line that reads otherwise from the file of the text (0: none).
+    const auto readOtherwise = [&](const std::string& text) -> size_t {
+        const std::vector<std::string> read = linesOf(storedAndRead(text)),
+                                       meant = linesOf(plat::fromCp437(plat::toCp437(text)));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i >= read.size() || read[i] != meant[i] || !readsAlike(mode, lines[i], read[i])) return i + 1;
         }
-        start = end + 1;
-    }
-    return out;
+        return 0;
+    };
+    WriteBackText laid;
+    for (const std::string& l : lines) laid.text += writtenLine(mode, l) + "\n";
+    laid.unreadableLine = readOtherwise(laid.text);
+    if (laid.unreadableLine == 0) return laid;
+    // Laid out, the file would be read in another code page (bytes that were no UTF-8 are gone
+    // with the text after a record's numbers): the lines as they stand, if they read back.
+    WriteBackText kept;
+    for (const std::string& l : lines) kept.text += l + "\n";
+    kept.unreadableLine = readOtherwise(kept.text);
+    return kept.unreadableLine == 0 ? kept : laid;
 }
 
 TypedRecord typedRecord(ListMode mode, std::string_view typed) {

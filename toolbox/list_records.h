@@ -43,9 +43,14 @@ std::optional<std::string> laidOutRecord(ListMode mode, const ListRecord& record
 // it stands when it holds no record or no layout reads back as it.
 std::string writtenLine(ListMode mode, const std::string& line);
 
-// The text of a list file written back from its lines ('\n' line ends), and the first line
-// (from 1) whose entry would not read back from the stored file (CP437, read as the clocks read
-// it) as the clocks read it from the line; 0 when every one does.
+// The text as the readers take it from the bytes of a file it was written to: CP437, unless
+// those bytes read as UTF-8 (plat::readsAsUtf8).
+std::string storedAndRead(std::string_view utf8Text);
+
+// The text of a list file written back from its lines ('\n' line ends): each record laid out,
+// each other line as it stands. Should the file of that text read otherwise than its lines (in
+// another code page), the lines as they stand. unreadableLine is the first line (from 1) that
+// would read otherwise even so, as text or as the clocks' entry; 0 when none does.
 struct WriteBackText {
     std::string text;
     size_t unreadableLine = 0;

@@ -394,6 +394,18 @@ TEST(ListSorter, SortsA298LineAnniversaryListWithUmlautsAfterZ) {
     EXPECT_EQ(order, "AZaz\x81\x84\x8e\x94");
 }
 
+// Read as UTF-8, "├╢" is CP437 "\xC3\xB6", which is UTF-8 "ö": written in CP437 the sorted
+// list would read otherwise.
+TEST(ListSorter, AListThatWouldReadInAnotherCodePageIsRefusedAndLeftAsItWas) {
+    Installation inst;
+    const std::string before = "\u251c\u2562rger             -7.10 50.73 1 2\r\nBonn               -7.10 50.73 1 2\r\n";
+    inst.dir().write("ziru.ort", before);
+    const auto r = inst.run("4");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(inst.dir().read("ziru.ort"), before);
+    EXPECT_GT(inst.picture().count(12, 0, 0, 639, 399), 300) << "a message in light red";
+}
+
 TEST(ListSorter, AFileBeyondTheBoundIsRefusedAndLeftAsItWas) {
     Installation inst;
     std::vector<std::string> lines(toolbox::MAX_SORT_LINES + 1, "b");

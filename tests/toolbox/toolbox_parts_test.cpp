@@ -12,6 +12,7 @@
 #include "platform/textfile.h"
 #include "support/program_run.h"
 #include "toolbox/info_viewer.h"
+#include "toolbox/list_editor.h"
 #include "toolbox/list_records.h"
 #include "toolbox/list_sort.h"
 #include "toolbox/pc_clock_setting.h"
@@ -255,6 +256,40 @@ TEST(ListRecords, TypedRecords) {
         EXPECT_EQ(r.line, c.line);
         EXPECT_EQ(r.problem.empty(), !c.line.empty()) << r.problem;
         EXPECT_LE(plat::charCount(r.problem), 79u) << r.problem;
+    }
+}
+
+using ListFiles = InWorkDir;
+
+// The list file as written and read again is what the clocks read, in their code page.
+TEST_F(ListFiles, TheWriteBackReadsBackFromTheFile) {
+    const std::vector<std::string> lines = {"Bonn               -7.10 50.73 1 2", "K\u00f6ln 1 1 2000", "Nur ein Name"};
+    std::string error;
+    ASSERT_TRUE(writeBack("ziru.jub", ListMode::Anniversaries, lines, &error)) << error;
+    EXPECT_EQ(dir_.read("ziru.jub"),
+              "Bonn               -7.10 50.73 1 2\r\n" + plat::toCp437(laid("K\u00f6ln", "1", "1", "2000")) +
+                  "\r\nNur ein Name\r\n");
+}
+
+// Laid out, this file would read as UTF-8 (its only byte that is no UTF-8 goes with the text
+// after a place's numbers, and "\xC3\xA4" in CP437 is also a UTF-8 "ä"): its lines are kept as
+// they stand. Read as UTF-8, "├╢" is CP437 "\xC3\xB6", which is UTF-8 "ö": refused, unchanged.
+TEST_F(ListFiles, AFileThatWouldReadInAnotherCodePageKeepsItsLinesOrIsRefused) {
+    const std::string cp437 = "\xC3\xA4rger             -7.10 50.73 1 2\r\nBonn               -7.10 50.73 1 2 \xFF\r\n";
+    const std::string utf8 = "\u251c\u2562rger             -7.10 50.73 1 2\r\n";
+    struct Case {
+        const std::string& bytes;
+        const char* read;  // the first two characters as read
+        bool written;
+    };
+    for (const Case& c : {Case{cp437, "\u251c\u00f1", true}, Case{utf8, "\u251c\u2562", false}}) {
+        dir_.write("ziru.ort", c.bytes);
+        const std::vector<std::string> lines = plat::readTextLines("ziru.ort").value();
+        ASSERT_EQ(plat::cutChars(lines[0], 2), c.read);
+        std::string error;
+        EXPECT_EQ(writeBack("ziru.ort", ListMode::Places, lines, &error), c.written);
+        EXPECT_EQ(error, c.written ? "" : "Der Datensatz 1 kann nicht so geschrieben werden, dass die Uhren ihn lesen.");
+        EXPECT_EQ(dir_.read("ziru.ort"), c.bytes);
     }
 }
 
