@@ -1,8 +1,9 @@
-// The stored forms of ziru.dat, ziru.ort, ziru.jub and ziru.bis, and the tool box's list records.
+// The stored forms of ziru.dat, ziru.ort, ziru.jub and ziru.bis.
 #include "core/file_formats.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 #include "platform/scan.h"
 #include "platform/textfile.h"
@@ -10,12 +11,6 @@
 namespace ziru {
 
 namespace {
-
-// The widths of the list record's fields: the name left-aligned, the values right-aligned,
-// each value after one blank; and how many characters of a typed value are taken.
-constexpr size_t RECORD_NAME_WIDTH = 25;
-constexpr size_t RECORD_VALUE_WIDTHS[LIST_RECORD_VALUES] = {8, 10, 12, 8};
-constexpr size_t RECORD_VALUE_CHARS[LIST_RECORD_VALUES] = {7, 7, 9, 7};
 
 // A number line of ziru.dat or ziru.bis, its first `chars` characters by "decimal conversion";
 // 0 when nothing converts.
@@ -29,12 +24,6 @@ int16_t decimalLine(const std::string& line, size_t chars) {
     int16_t value = 0;
     plat::LineScanner(plat::cutChars(line, chars)).decimal(value);
     return value;
-}
-
-// Blanks to the width in characters (the stored form has one byte per character).
-std::string blanks(std::string_view text, size_t width) {
-    const size_t n = plat::charCount(text);
-    return std::string(n < width ? width - n : 0, ' ');
 }
 
 }  // namespace
@@ -60,14 +49,27 @@ std::string settingsText(const Place& place) {
     return place.name + "\n" + values;
 }
 
-std::optional<PlaceEntry> parsePlaceLine(std::string_view line) {
+std::optional<PlaceEntry> parsePlaceLine(std::string_view line, NumberTexts* numbers) {
     if (isBlankLine(line)) return std::nullopt;
     PlaceEntry e;
     e.name = plat::cutChars(line, PLACE_NAME_CHARS);
     const std::string rest = plat::cutChars(line.substr(e.name.size()), PLACE_REST_CHARS);
     plat::LineScanner in(rest);
-    in.real(e.longitude) && in.anyChar() && in.real(e.latitude) && in.anyChar() && in.decimal(e.zoneJanuary) &&
-        in.anyChar() && in.decimal(e.zoneJune);
+    // Each conversion, with the text it took when numbers is wanted.
+    const auto number = [&](auto& field) {
+        in.skipBlanks();
+        const std::string_view at = in.rest();
+        bool ok = false;
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, float>) {
+            ok = in.real(field);
+        } else {
+            ok = in.decimal(field);
+        }
+        if (ok && numbers) numbers->emplace_back(at.substr(0, at.size() - in.rest().size()));
+        return ok;
+    };
+    number(e.longitude) && in.anyChar() && number(e.latitude) && in.anyChar() && number(e.zoneJanuary) &&
+        in.anyChar() && number(e.zoneJune);
     return e;
 }
 
@@ -91,7 +93,7 @@ std::optional<AnniversaryEntry> parseAnniversaryLine(std::string_view line) {
     AnniversaryEntry e;
     if (!in.notDigits(e.name, ANNIVERSARY_LINE_CHARS)) return std::nullopt;
     in.skipBlanks();
-    if (!(in.integer(e.day) && in.integer(e.month) && in.integer(e.year))) return std::nullopt;
+    if (!(in.decimal(e.day) && in.decimal(e.month) && in.decimal(e.year))) return std::nullopt;
     return e;
 }
 
@@ -116,18 +118,6 @@ void applyTimerLines(const std::vector<std::string>& lines, TimerRecord& rec) {
 std::string timerFileText(const TimerRecord& rec) {
     return rec.keyword + "\n" + std::to_string(rec.day) + "\n" + std::to_string(rec.month) + "\n" +
            std::to_string(rec.year) + "\n";
-}
-
-std::string listRecordText(std::string_view line) {
-    const std::string name = plat::cutChars(line, LIST_RECORD_NAME_CHARS);
-    plat::LineScanner in(line.substr(name.size()));
-    std::string text = name + blanks(name, RECORD_NAME_WIDTH);
-    for (size_t k = 0; k < LIST_RECORD_VALUES; ++k) {
-        std::string value;
-        in.word(value, RECORD_VALUE_CHARS[k]);
-        text += " " + blanks(value, RECORD_VALUE_WIDTHS[k]) + value;
-    }
-    return text + "\n";
 }
 
 }  // namespace ziru

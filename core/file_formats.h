@@ -1,9 +1,8 @@
 // The stored forms of the data files the clock modules and the tool box share, as pure
 // functions from lines to records and from records to text: the settings file ziru.dat, the
-// place list ziru.ort, the anniversary list ziru.jub, the timer file ziru.bis, and the fixed
-// column layout in which the tool box writes the two lists back. Texts are UTF-8 with '\n'
-// line ends here; plat::readTextLines and plat::writeTextFileAtomic give the stored CP437 and
-// CR LF.
+// place list ziru.ort, the anniversary list ziru.jub and the timer file ziru.bis. Texts are
+// UTF-8 with '\n' line ends here; plat::readTextLines and plat::writeTextFileAtomic give the
+// stored CP437 and CR LF.
 #pragma once
 
 #include <cstddef>
@@ -57,12 +56,17 @@ struct PlaceEntry {
     int16_t zoneJune = 0;
 };
 
+// The text of each number a list line's reader converted, in order, from its first character
+// to its last (the blanks before it left out).
+using NumberTexts = std::vector<std::string>;
+
 // A line of ziru.ort. nullopt for a blank line (no entry). Otherwise the name is the first 19
 // characters and the rest (at most 78 characters) is scanned as "%f%c%f%c%d%c%d" for
 // longitude, latitude and the two zones (white space before each number, exactly one character
 // of any kind after each of the first three); the scan stops at the first number that does not
 // convert and the fields from there on are 0. Out-of-range numbers are clamped (platform/scan.h).
-std::optional<PlaceEntry> parsePlaceLine(std::string_view line);
+// With numbers, the texts of the numbers that converted (all four in a complete record).
+std::optional<PlaceEntry> parsePlaceLine(std::string_view line, NumberTexts* numbers = nullptr);
 // The entries of a file's lines, numbered from 1 in this order.
 std::vector<PlaceEntry> parsePlaceList(const std::vector<std::string>& lines);
 // The entries of the file; nullopt when it cannot be read.
@@ -79,9 +83,10 @@ struct AnniversaryEntry {
     int16_t year = 0;
 };
 
-// A line of ziru.jub, cut at 78 characters, read as "%[^0-9] %i %i  %i" (so "08" is 0 and then
-// 8, "0x1F" is 31). nullopt unless the name and all three numbers convert: such a line is no
-// entry (it does not take the fields of the line before).
+// A line of ziru.jub, cut at 78 characters, read as "%[^0-9] %d %d  %d": the numbers are
+// decimal, a leading zero too ("08" is 8, "010" is 10, as the user means them). nullopt unless
+// the name and all three numbers convert: such a line is no entry (it does not take the fields
+// of the line before).
 std::optional<AnniversaryEntry> parseAnniversaryLine(std::string_view line);
 // The entries of a file's lines in file order.
 std::vector<AnniversaryEntry> parseAnniversaryList(const std::vector<std::string>& lines);
@@ -102,15 +107,5 @@ struct TimerRecord {
 void applyTimerLines(const std::vector<std::string>& lines, TimerRecord& rec);
 // The text of ziru.bis.
 std::string timerFileText(const TimerRecord& rec);
-
-// ---- the lists written back by the tool box
-
-constexpr size_t LIST_RECORD_NAME_CHARS = 23;
-constexpr size_t LIST_RECORD_VALUES = 4;
-// One record of ziru.ort or ziru.jub in the fixed column layout "%-25s %8s %10s %12s %8s" and a
-// line end, from a line as typed: the name is its first 23 characters, the values are the first
-// four blank-separated words of the rest (a missing one is empty): longitude, latitude and the
-// two zones of a place, or day, month and year of an anniversary.
-std::string listRecordText(std::string_view line);
 
 }  // namespace ziru

@@ -63,7 +63,14 @@ void showRecord(plat::Console& con, ListMode mode, const std::string& record) {
     con.gotoXY(6, 22);
 }
 
-// A new record typed over the template; nullopt when the entry is abandoned with Esc.
+// The line over the one before it on the screen, blanks after it to cover the rest.
+void overwrite(plat::Console& con, int row, int colour, const std::string& text, size_t before) {
+    const size_t n = plat::charCount(text);
+    writeAt(con, 1, row, colour, text + std::string(n < before ? before - n : 0, ' '));
+}
+
+// A new record typed over the template and shown laid out; nullopt when the entry is abandoned
+// with Esc. A record that would not read back is refused with a message and typed again.
 std::optional<std::string> enterRecord(plat::Console& con, ListMode mode) {
     con.gotoXY(1, 12);
     con.print("Neuen Datensatz komplett eingeben, abschließend mit <ENTER> bestätigen.");
@@ -71,18 +78,16 @@ std::optional<std::string> enterRecord(plat::Console& con, ListMode mode) {
         writeAt(con, 1, 10, 10, ENTRY_TEMPLATE);
         con.gotoXY(1, 9);
         const std::string typed = con.readLine(TYPED_RECORD_CHARS);
-        writeAt(con, 1, 9, 13, typed);
+        const TypedRecord record = typedRecord(mode, typed);
+        const size_t typedChars = plat::charCount(typed);
+        overwrite(con, 9, 13, record.problem.empty() ? record.line : typed, typedChars);
+        overwrite(con, 11, 12, plat::cutChars(record.problem, MESSAGE_CHARS), MESSAGE_CHARS);
         writeAt(con, 1, 12, 3, ENTRY_QUESTION);
         con.gotoXY(5, 12);
         const int key = readKeyEcho(con);
         if (key == plat::KEY_ESC) return std::nullopt;
-        if (key == 'j') {
-            const std::string problem = typedRecordProblem(mode, typed);
-            if (problem.empty()) return typed;
-            writeAt(con, 1, 11, 12, plat::cutChars(problem, MESSAGE_CHARS) +
-                                        std::string(MESSAGE_CHARS - std::min(plat::charCount(problem), MESSAGE_CHARS), ' '));
-        }
-        writeAt(con, 1, 9, 10, ENTRY_CLEARED);
+        if (key == 'j' && record.problem.empty()) return record.line;
+        overwrite(con, 9, 10, ENTRY_CLEARED, std::max(typedChars, plat::charCount(record.line)));
     }
 }
 
@@ -107,9 +112,9 @@ bool editingPass(plat::Console& con, const std::string& fileName, ListMode mode,
     std::vector<std::string> edited;
     for (const std::string& record : *source) {
         ++run.recordCounter;
+        // Copied without drawing: the screen was cleared after the last record shown.
         if (run.copyRest || run.recordCounter < run.stepBackTarget) {
             edited.push_back(record);
-            con.clear();
             continue;
         }
         run.stepBackTarget = 0;
@@ -164,9 +169,14 @@ bool takeNewList(plat::Console& con) {
 
 bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std::string>& edited,
                std::string* error) {
-    std::string text;
-    for (const std::string& l : edited) text += fixedLayoutLine(mode, l);
-    return plat::writeTextFileAtomic(fileName, text, error, plat::WriteCheck::Exact);
+    const WriteBackText written = writeBackText(mode, edited);
+    if (written.unreadableLine != 0) {
+        if (error)
+            *error = "Der Datensatz " + std::to_string(written.unreadableLine) +
+                     " kann nicht so geschrieben werden, dass die Uhren ihn lesen.";
+        return false;
+    }
+    return plat::writeTextFileAtomic(fileName, written.text, error, plat::WriteCheck::Exact);
 }
 
 void editList(plat::Pc& pc, const std::string& fileName, ListMode mode) {

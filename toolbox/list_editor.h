@@ -22,9 +22,10 @@ inline constexpr size_t TYPED_RECORD_CHARS = 78;  // what one read of a list lin
 // The editing passes, the final question and, on "n", the write-back into the list file.
 void editList(plat::Pc& pc, const std::string& fileName, ListMode mode);
 
-// The list file from the lines of list.txt in the fixed column layout, through a temporary
-// file; false with *error set when it cannot be written or would not read back as written
-// (the old file is kept).
+// The list file from the lines of list.txt, each record laid out in the fixed columns and every
+// other line as it stands, through a temporary file. false with *error set, the old file kept,
+// when a record would not read back from the file as the clocks read it from its line, or the
+// file cannot be written.
 bool writeBack(const std::string& fileName, ListMode mode, const std::vector<std::string>& edited,
                std::string* error);
 

@@ -1,10 +1,9 @@
-// The list records of the editor on the stored forms of ziru.ort and ziru.jub: written in
-// their fixed column layout and read back with the lists' own readers.
+// The list records of the tool box on the stored forms of ziru.ort and ziru.jub: read with the
+// clocks' own readers, laid out in the fixed columns and checked by reading them back.
 #include "toolbox/list_records.h"
 
 #include <array>
-#include <optional>
-#include <vector>
+#include <limits>
 
 #include "core/file_formats.h"
 #include "core/place.h"
@@ -15,109 +14,203 @@ namespace toolbox {
 
 namespace {
 
-constexpr size_t RECORD_NAME_WIDTH = 25;  // the name column of the layout, blanks included
-constexpr size_t TYPED_WORDS = 5;         // one more than a record holds, to see extra ones
+// The fixed columns: the name left-aligned in 25, each value right-aligned after one blank.
+constexpr size_t RECORD_NAME_WIDTH = 25;
+constexpr std::array<size_t, 4> RECORD_VALUE_WIDTHS = {8, 10, 12, 8};
+constexpr size_t PLACE_NUMBERS = 4, ANNIVERSARY_NUMBERS = 3;
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
-std::string trimmedRight(std::string s) {
-    while (!s.empty() && plat::isCSpace(s.back())) s.pop_back();
-    return s;
+size_t numberCount(ListMode mode) { return mode == ListMode::Places ? PLACE_NUMBERS : ANNIVERSARY_NUMBERS; }
+
+std::string trimmedRight(std::string_view s) {
+    while (!s.empty() && plat::isCSpace(s.back())) s.remove_suffix(1);
+    return std::string(s);
 }
 
-std::vector<std::string> words(std::string_view s) {
-    plat::LineScanner in(s);
+std::string trimmed(std::string_view s) {
+    while (!s.empty() && plat::isCSpace(s.front())) s.remove_prefix(1);
+    return trimmedRight(s);
+}
+
+// Blanks after text to the width in characters (the stored form has one byte a character).
+std::string padded(const std::string& text, size_t width) {
+    const size_t n = plat::charCount(text);
+    return text + std::string(n < width ? width - n : 0, ' ');
+}
+
+std::string fixedColumns(const ListRecord& r) {
+    std::string line = padded(r.name, RECORD_NAME_WIDTH);
+    for (size_t k = 0; k < RECORD_VALUE_WIDTHS.size(); ++k) {
+        const std::string value = k < r.numbers.size() ? r.numbers[k] : "";
+        const size_t n = plat::charCount(value);
+        line += " " + std::string(n < RECORD_VALUE_WIDTHS[k] ? RECORD_VALUE_WIDTHS[k] - n : 0, ' ') + value;
+    }
+    return line;
+}
+
+// The fields with one blank between them; a place's name still fills the reader's name field.
+std::string oneBlankApart(ListMode mode, const ListRecord& r) {
+    std::string line = mode == ListMode::Places ? padded(r.name, ziru::PLACE_NAME_CHARS) : r.name;
+    for (const std::string& n : r.numbers) line += " " + n;
+    return line;
+}
+
+// The lines of a text with '\n' line ends.
+std::vector<std::string> linesOf(std::string_view text) {
     std::vector<std::string> out;
-    std::string w;
-    while (out.size() < TYPED_WORDS && in.word(w, s.size())) out.push_back(w);
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+        out.emplace_back(text.substr(start, end - start));
     return out;
 }
 
-// The anniversary's name when it is longer than the name field.
-std::optional<std::string> longAnniversaryName(const std::string& line) {
-    const std::optional<ziru::AnniversaryEntry> e = ziru::parseAnniversaryLine(line);
-    if (!e || plat::charCount(trimmedRight(e->name)) <= ziru::LIST_RECORD_NAME_CHARS) return std::nullopt;
-    return e->name;
-}
+bool sameRecord(const ListRecord& a, const ListRecord& b) { return a.name == b.name && a.numbers == b.numbers; }
 
-// A whole decimal number, as the user reads what was typed.
-template <typename T>
-std::optional<T> typedNumber(const std::string& word) {
+// A typed number that reads as the user wrote it: the whole word converts, a whole number
+// within the 16 bits of its field. A whole number comes back in decimal digits.
+std::optional<std::string> typedNumber(const std::string& word, bool real) {
     plat::LineScanner in(word);
-    T v{};
-    bool ok = false;
-    if constexpr (std::is_same_v<T, float>) {
-        ok = in.real(v);
-    } else {
-        ok = in.decimal(v);
+    if (real) {
+        float v = 0.0f;
+        if (!in.real(v) || !in.rest().empty()) return std::nullopt;
+        return word;
     }
-    if (!ok || !in.rest().empty()) return std::nullopt;
-    return v;
+    int32_t v = 0;
+    if (!in.decimal(v) || !in.rest().empty() || v < std::numeric_limits<int16_t>::min() ||
+        v > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return std::to_string(v);
 }
 
-std::string notReadAsTyped(const std::string& word) {
-    return "Die Angabe \"" + word + "\" würde anders gelesen; bitte als Dezimalzahl eingeben.";
+struct Word {
+    size_t at;
+    std::string text;
+};
+
+std::vector<Word> wordsOf(std::string_view s) {
+    std::vector<Word> out;
+    for (size_t i = 0; i < s.size();) {
+        if (plat::isCSpace(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < s.size() && !plat::isCSpace(s[end])) ++end;
+        out.push_back({i, std::string(s.substr(i, end - i))});
+        i = end;
+    }
+    return out;
 }
 
-std::string placeProblem(const std::string& name, const std::vector<std::string>& values, const std::string& record) {
-    if (plat::charCount(name) > ziru::PLACE_NAME_CHARS)
-        return "Der Name darf höchstens 19 Zeichen lang sein; die Zahlen ab Spalte 24.";
-    if (values.size() != 4) return "Bitte Länge, Breite, Zone im Januar und Zone im Juni eingeben.";
-    const std::optional<ziru::PlaceEntry> back = ziru::parsePlaceLine(record);
-    const std::array<std::optional<float>, 2> coordinates = {typedNumber<float>(values[0]),
-                                                             typedNumber<float>(values[1])};
-    const std::array<std::optional<int16_t>, 2> zones = {typedNumber<int16_t>(values[2]),
-                                                         typedNumber<int16_t>(values[3])};
-    if (coordinates[0] != back->longitude) return notReadAsTyped(values[0]);
-    if (coordinates[1] != back->latitude) return notReadAsTyped(values[1]);
-    if (zones[0] != back->zoneJanuary) return notReadAsTyped(values[2]);
-    if (zones[1] != back->zoneJune) return notReadAsTyped(values[3]);
-    // The clocks leave such a place out of their lists.
-    if (!ziru::placeAccepted(back->longitude, back->latitude, back->zoneJanuary, back->zoneJune))
-        return "Die Uhren nehmen den Ort nicht: Länge bis 180, Breite bis 90, Zone -12 bis 14.";
-    return "";
-}
-
-std::string anniversaryProblem(const std::string& name, const std::vector<std::string>& values,
-                               const std::string& record) {
-    if (name.find_first_of("0123456789") != std::string::npos) return "Der Name darf keine Ziffer enthalten; Tag, Monat, Jahr ab Spalte 24.";
-    if (values.size() != 3) return "Bitte Tag, Monat und Jahr eingeben.";
-    const std::optional<ziru::AnniversaryEntry> back = ziru::parseAnniversaryLine(record);
-    if (!back || trimmedRight(back->name) != name) return "Der Name würde so nicht gelesen.";
-    const std::array<int16_t, 3> read = {back->day, back->month, back->year};
-    for (size_t k = 0; k < values.size(); ++k)
-        if (typedNumber<int16_t>(values[k]) != read[k]) return notReadAsTyped(values[k]);
+std::string typedProblem(ListMode mode, const ListRecord& r) {
+    if (mode == ListMode::Places) {
+        if (plat::charCount(r.name) > ziru::PLACE_NAME_CHARS) return "Der Name darf höchstens 19 Zeichen lang sein.";
+        const std::optional<ziru::PlaceEntry> e = ziru::parsePlaceLine(fixedColumns(r));
+        // The clocks leave such a place out of their lists.
+        if (!ziru::placeAccepted(e->longitude, e->latitude, e->zoneJanuary, e->zoneJune))
+            return "Die Uhren nehmen den Ort nicht: Länge bis 180, Breite bis 90, Zone -12 bis 14.";
+    } else if (r.name.find_first_of("0123456789") != std::string::npos) {
+        return "Der Name darf keine Ziffer enthalten.";
+    }
     return "";
 }
 
 }  // namespace
 
-std::string fixedLayoutLine(ListMode mode, const std::string& line) {
-    if (mode == ListMode::Anniversaries) {
-        if (const std::optional<std::string> name = longAnniversaryName(line)) {
-            // The values laid out behind a blank name field, the whole name in front of them.
-            const std::string values = ziru::listRecordText(std::string(ziru::LIST_RECORD_NAME_CHARS, ' ') +
-                                                            line.substr(name->size()));
-            const std::string trimmed = trimmedRight(*name);
-            const size_t n = plat::charCount(trimmed);
-            return trimmed + std::string(n < RECORD_NAME_WIDTH ? RECORD_NAME_WIDTH - n : 0, ' ') +
-                   values.substr(RECORD_NAME_WIDTH);
-        }
+std::optional<ListRecord> readRecord(ListMode mode, std::string_view line) {
+    if (mode == ListMode::Places) {
+        ziru::NumberTexts texts;
+        const std::optional<ziru::PlaceEntry> e = ziru::parsePlaceLine(line, &texts);
+        if (!e || texts.size() != PLACE_NUMBERS) return std::nullopt;
+        return ListRecord{trimmedRight(e->name),
+                          {texts[0], texts[1], std::to_string(e->zoneJanuary), std::to_string(e->zoneJune)}};
     }
-    return ziru::listRecordText(line);
+    const std::optional<ziru::AnniversaryEntry> e = ziru::parseAnniversaryLine(line);
+    if (!e) return std::nullopt;
+    return ListRecord{trimmedRight(e->name), {std::to_string(e->day), std::to_string(e->month), std::to_string(e->year)}};
 }
 
-std::string typedRecordProblem(ListMode mode, const std::string& typed) {
-    const std::string field = plat::cutChars(typed, ziru::LIST_RECORD_NAME_CHARS);
-    std::string name = trimmedRight(field);
-    std::string rest = typed.substr(field.size());
-    if (mode == ListMode::Anniversaries) {
-        if (const std::optional<std::string> whole = longAnniversaryName(typed)) {
-            name = trimmedRight(*whole);
-            rest = typed.substr(whole->size());
-        }
+bool readsAlike(ListMode mode, std::string_view a, std::string_view b) {
+    if (mode == ListMode::Places) {
+        const std::optional<ziru::PlaceEntry> x = ziru::parsePlaceLine(a), y = ziru::parsePlaceLine(b);
+        if (!x || !y) return x.has_value() == y.has_value();
+        return trimmedRight(x->name) == trimmedRight(y->name) && x->longitude == y->longitude &&
+               x->latitude == y->latitude && x->zoneJanuary == y->zoneJanuary && x->zoneJune == y->zoneJune;
     }
-    const std::string record = fixedLayoutLine(mode, typed);
-    return mode == ListMode::Places ? placeProblem(name, words(rest), record)
-                                    : anniversaryProblem(name, words(rest), record);
+    const std::optional<ziru::AnniversaryEntry> x = ziru::parseAnniversaryLine(a), y = ziru::parseAnniversaryLine(b);
+    if (!x || !y) return x.has_value() == y.has_value();
+    return trimmedRight(x->name) == trimmedRight(y->name) && x->day == y->day && x->month == y->month &&
+           x->year == y->year;
+}
+
+size_t readerLineChars(ListMode mode) {
+    return mode == ListMode::Places ? ziru::PLACE_NAME_CHARS + ziru::PLACE_REST_CHARS : ziru::ANNIVERSARY_LINE_CHARS;
+}
+
+std::optional<std::string> laidOutRecord(ListMode mode, const ListRecord& record) {
+    const std::string full = fixedColumns(record);
+    for (const std::string& line : {full, trimmedRight(full), oneBlankApart(mode, record)}) {
+        if (plat::charCount(line) > readerLineChars(mode)) continue;
+        const std::optional<ListRecord> back = readRecord(mode, line);
+        if (back && sameRecord(*back, record)) return line;
+    }
+    return std::nullopt;
+}
+
+std::string writtenLine(ListMode mode, const std::string& line) {
+    if (const std::optional<ListRecord> r = readRecord(mode, line)) {
+        if (std::optional<std::string> laid = laidOutRecord(mode, *r)) return *laid;
+    }
+    return line;
+}
+
+std::string storedAndRead(std::string_view utf8Text) {
+    std::string bytes = plat::toCp437(utf8Text);
+    if (!plat::readsAsUtf8(bytes)) return plat::fromCp437(bytes);
+    if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.erase(0, UTF8_BYTE_ORDER_MARK.size());
+    return bytes;
+}
+
+WriteBackText writeBackText(ListMode mode, const std::vector<std::string>& lines) {
+    // The first line that reads otherwise from the file of the text (0: none).
+    const auto readOtherwise = [&](const std::string& text) -> size_t {
+        const std::vector<std::string> read = linesOf(storedAndRead(text)),
+                                       meant = linesOf(plat::fromCp437(plat::toCp437(text)));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i >= read.size() || read[i] != meant[i] || !readsAlike(mode, lines[i], read[i])) return i + 1;
+        }
+        return 0;
+    };
+    WriteBackText laid;
+    for (const std::string& l : lines) laid.text += writtenLine(mode, l) + "\n";
+    laid.unreadableLine = readOtherwise(laid.text);
+    if (laid.unreadableLine == 0) return laid;
+    // Laid out, the file would be read in another code page (bytes that were no UTF-8 are gone
+    // with the text after a record's numbers): the lines as they stand, if they read back.
+    WriteBackText kept;
+    for (const std::string& l : lines) kept.text += l + "\n";
+    kept.unreadableLine = readOtherwise(kept.text);
+    return kept.unreadableLine == 0 ? kept : laid;
+}
+
+TypedRecord typedRecord(ListMode mode, std::string_view typed) {
+    const std::vector<Word> words = wordsOf(typed);
+    const size_t count = numberCount(mode);
+    if (words.size() <= count) {
+        return {"", mode == ListMode::Places ? "Bitte Name, Länge, Breite, Zone im Januar und Zone im Juni eingeben."
+                                             : "Bitte Name, Tag, Monat und Jahr eingeben."};
+    }
+    const size_t first = words.size() - count;
+    ListRecord r{trimmed(typed.substr(0, words[first].at)), {}};
+    for (size_t k = 0; k < count; ++k) {
+        const std::string& word = words[first + k].text;
+        const std::optional<std::string> n = typedNumber(word, mode == ListMode::Places && k < 2);
+        if (!n) return {"", "Die Angabe \"" + word + "\" ist keine Zahl, wie die Uhren sie lesen."};
+        r.numbers.push_back(*n);
+    }
+    if (std::string problem = typedProblem(mode, r); !problem.empty()) return {"", problem};
+    const std::optional<std::string> line = laidOutRecord(mode, r);
+    if (!line) return {"", "Der Datensatz ist zu lang für die Liste."};
+    return {*line, ""};
 }
 
 }  // namespace toolbox

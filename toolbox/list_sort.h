@@ -20,8 +20,9 @@ inline constexpr size_t MAX_SORT_LINES = 20000;
 void sortLines(std::vector<std::string>& utf8Lines);
 
 // Sorts the file and replaces it through a temporary file. Says so and waits for a key when
-// another tool box works on the lists, or the file cannot be read or written (false; the file
-// is as it was). A file of more than MAX_SORT_LINES lines: "Die Datei ist zu groß", a key, and the tool box ends with status 1.
+// another tool box works on the lists, or the file cannot be read or written, or would read
+// otherwise written in CP437 (false; the file is as it was). A file of more than
+// MAX_SORT_LINES lines: "Die Datei ist zu groß", a key, and the tool box ends with status 1.
 bool sortListFile(plat::Pc& pc, const std::string& fileName);
 
 }  // namespace toolbox

@@ -29,7 +29,7 @@ using ziru::TimerRecord;
 
 // ---------------------------------------------------------------- ziru.jub
 
-TEST(Anniversaries, LinesReadAsNameAndThreeCIntegers) {
+TEST(Anniversaries, LinesReadAsNameAndThreeDecimalNumbers) {
     struct Case {
         const char* line;
         std::optional<AnniversaryEntry> entry;
@@ -37,8 +37,10 @@ TEST(Anniversaries, LinesReadAsNameAndThreeCIntegers) {
     const std::string seventyFive(75, 'N');
     const Case cases[] = {
         {"Hochzeit 24 12 1990", AnniversaryEntry{"Hochzeit ", 24, 12, 1990}},
-        {"Hochzeit 08 12 1990", AnniversaryEntry{"Hochzeit ", 0, 8, 12}},  // 0, then 8, ...
-        {"Oma Käthe   07 011 0x7C6", AnniversaryEntry{"Oma Käthe   ", 7, 9, 1990}},
+        // Leading zeros as the user means them.
+        {"Hochzeit 08 09 1990", AnniversaryEntry{"Hochzeit ", 8, 9, 1990}},
+        {"Oma Käthe   07 010 01990", AnniversaryEntry{"Oma Käthe   ", 7, 10, 1990}},
+        {"Hex 1 1 0x7C6", AnniversaryEntry{"Hex ", 1, 1, 0}},
         {"Augustus 23 9 -63 Kaiser", AnniversaryEntry{"Augustus ", 23, 9, -63}},
         {"Weit 1 1 99999", AnniversaryEntry{"Weit ", 1, 1, 32767}},  // clamped to 16 bits
         {"Tab\t3\t4\t1900", AnniversaryEntry{"Tab\t", 3, 4, 1900}},
@@ -174,7 +176,7 @@ TEST(AnniversaryFile, BadFilesGiveTheirDefinedEntries) {
         EXPECT_EQ(readBytes("ziru.jub"), c.bytes);  // the clock never rewrites it
     }
 
-    writeBytes("ziru.jub", "Grenzen 99999 -99999 0x7FFFFFFF\r\n");
+    writeBytes("ziru.jub", "Grenzen 99999 -99999 999999\r\n");
     const auto bounded = ziru::readAnniversaries("ziru.jub");
     ASSERT_EQ(bounded.size(), 1u);
     EXPECT_EQ(bounded[0].day, 32767);

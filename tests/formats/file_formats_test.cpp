@@ -1,5 +1,5 @@
 // The stored forms on their own (linked without the clock core, as the tool box links them):
-// what is written reads back as it was, and the list records keep their columns.
+// what is written reads back as it was, and what a place line's numbers are written as.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,42 +45,24 @@ TEST(FileFormats, TimerReadsBackAsWritten) {
     }
 }
 
-TEST(FileFormats, ListRecordsInTheFixedColumns) {
+// The texts of the numbers a place line's reader took, for a write-back that keeps them.
+TEST(FileFormats, PlaceLinesGiveTheTextOfEachNumber) {
     struct Case {
-        const char* typed;
-        const char* record;
+        const char* line;
+        NumberTexts numbers;
     } cases[] = {
-        {"Köln (Beispiel)               -7.0       50.93           1        2",
-         "Köln (Beispiel)               -7.0      50.93            1        2\n"},
-        // Everything within the name's 23 characters is the name.
-        {"Marie Curie 7 11 1867", "Marie Curie 7 11 1867                                              \n"},
-        {"Albert Einstein          14 3 1879",
-         "Albert Einstein                 14          3         1879         \n"},
-        {"", "                                                                   \n"},
-        // A value longer than its field goes on into the next one.
-        {"Langer Ortsname mit 23Z12345678901 2",
-         "Langer Ortsname mit 23Z    1234567       8901            2         \n"},
+        {"Köln (Beispiel)               -7.0       50.93           1        2", {"-7.0", "50.93", "1", "2"}},
+        {"Bonn               -7.10,50.73,+1,2x", {"-7.10", "50.73", "+1", "2"}},
+        {"Weit               -151.208333 1e1 14 099", {"-151.208333", "1e1", "14", "099"}},
+        {"Halb               -7.1 50.7", {"-7.1", "50.7"}},
+        {"Aachen -6.08 50.78 1 2", {"1", "2"}},  // the name takes 19 characters
+        {"Kurz", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(listRecordText(c.typed), c.record) << c.typed;
-}
-
-TEST(FileFormats, ListRecordsReadBackAsEntries) {
-    const auto place = parsePlaceLine(listRecordText("Aachen                 -6.08 50.78 1 2"));
-    ASSERT_TRUE(place);
-    EXPECT_EQ(place->name, "Aachen             ");
-    EXPECT_FLOAT_EQ(place->longitude, -6.08f);
-    EXPECT_FLOAT_EQ(place->latitude, 50.78f);
-    EXPECT_EQ(place->zoneJanuary, 1);
-    EXPECT_EQ(place->zoneJune, 2);
-
-    const std::string jubilee = listRecordText("Carl Friedrich Gauß     30 4 1777");
-    EXPECT_EQ(plat::charCount(jubilee), 25u + 9u + 11u + 13u + 9u + 1u);
-    const auto entry = parseAnniversaryLine(jubilee);
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->day, 30);
-    EXPECT_EQ(entry->month, 4);
-    EXPECT_EQ(entry->year, 1777);
-    EXPECT_EQ(entry->name.rfind("Carl Friedrich Gauß ", 0), 0u);
+    for (const Case& c : cases) {
+        NumberTexts numbers;
+        ASSERT_TRUE(parsePlaceLine(c.line, &numbers)) << c.line;
+        EXPECT_EQ(numbers, c.numbers) << c.line;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 #include "toolbox/list_editor.h"
 #include "toolbox/list_files.h"
+#include "toolbox/list_records.h"
 
 namespace {
 
@@ -28,19 +29,21 @@ TEST(ListLock, OneHolderAtATime) {
     EXPECT_TRUE(toolbox::ListLock::take()) << "free after the holder ends";
 }
 
-// Short records widen to the fixed layout: a list that grows beyond what the reader takes is
-// refused, and the old list stays.
+// A list that would grow beyond what the reader takes is refused, and the old list stays.
 TEST(WriteBack, AListTheReaderWouldRefuseIsNotWritten) {
     TempDir dir;
     const std::string path = dir.file("ziru.ort");
     testsupport::writeBytes(path, "Wien -16.37 48.21 1 2\r\n");
-    const size_t records = plat::MAX_TEXT_FILE_BYTES / 60;  // 69 bytes each when laid out
-    const std::vector<std::string> edited(records, "Ab 1 2 1 2");
+    const std::optional<std::string> line =
+        toolbox::laidOutRecord(toolbox::ListMode::Places, {"Ab", {"1", "2", "1", "2"}});
+    ASSERT_TRUE(line.has_value());
+    const size_t records = plat::MAX_TEXT_FILE_BYTES / (line->size() + 2) + 1;  // + CR LF
+    const std::vector<std::string> edited(records, *line);
     std::string error;
     EXPECT_FALSE(toolbox::writeBack(path, toolbox::ListMode::Places, edited, &error));
     EXPECT_NE(error.find("zu groß"), std::string::npos) << error;
     EXPECT_EQ(testsupport::readBytes(path), "Wien -16.37 48.21 1 2\r\n");
-    const std::vector<std::string> fewer(records / 2, "Ab 1 2 1 2");
+    const std::vector<std::string> fewer(records / 2, *line);
     EXPECT_TRUE(toolbox::writeBack(path, toolbox::ListMode::Places, fewer, &error)) << error;
     EXPECT_EQ(plat::readTextLines(path)->size(), fewer.size());
 }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/file_formats.h"
+#include "platform/textfile.h"
 #include "tests/toolbox/installation.h"
 #include "toolbox/list_sort.h"
 
@@ -116,9 +117,22 @@ TEST_F(PlaceListEditor, MinusOnRecordThreeDeletesIt) {
 
 TEST_F(PlaceListEditor, PlusOnRecordThreeAddsTheTypedRecordAfterIt) {
     const std::string typed = "Neustadt               -8.14 49.35 1 2";
-    EXPECT_EQ(edit("{Enter}{Enter}+" + typed + "{Enter}j{Esc}n"),
-              crlf(with(PLACES_LAID, 3, laid("Neustadt", "-8.14", "49.35", "1", "2"))));
-    EXPECT_EQ(inst_.dir().read("list.txt"), crlf(with(PLACES, 3, typed)));
+    const std::string record = laid("Neustadt", "-8.14", "49.35", "1", "2");
+    EXPECT_EQ(edit("{Enter}{Enter}+" + typed + "{Enter}j{Esc}n"), crlf(with(PLACES_LAID, 3, record)));
+    EXPECT_EQ(inst_.dir().read("list.txt"), crlf(with(PLACES, 3, record)));
+}
+
+// Typed with single blanks: the record is shown laid out before the question, and taken so.
+TEST_F(PlaceListEditor, ARecordTypedWithBlanksBetweenTheFieldsIsShownAndTakenLaidOut) {
+    const std::string typed = "G\u00f6rlitz-S\u00fcd -14.99 51.15 1 2";
+    edit("+" + typed + "{Enter}");
+    EXPECT_TRUE(rowShows(inst_.picture(), 9, plat::fromCp437(laid("G\x94rlitz-S\x81" "d", "-14.99", "51.15", "1", "2")), 13));
+    EXPECT_EQ(edit("+" + typed + "{Enter}j{Esc}n"),
+              crlf(with(PLACES_LAID, 1, laid("G\x94rlitz-S\x81" "d", "-14.99", "51.15", "1", "2"))));
+}
+
+TEST_F(PlaceListEditor, EscAtTheQuestionAfterPlusAddsNothing) {
+    EXPECT_EQ(edit("{Enter}+Anderswo -7.0 50.0 1 2{Enter}{Esc}{Esc}n"), crlf(PLACES_LAID));
 }
 
 TEST_F(PlaceListEditor, BackspaceOnRecordFiveShowsRecordFourAgainWithTheEarlierChanges) {
@@ -157,7 +171,7 @@ TEST_F(PlaceListEditor, ANameLongerThanThePlaceListReadsIsRefusedAndAskedForAgai
 
     std::vector<std::string> expected = PLACES_LAID;
     expected[0] = laid("Kurzort", "-7.0", "50.0", "1", "2");
-    EXPECT_EQ(edit("c" + tooLong + "{Enter}jKurzort                -7.0 50.0 1 2{Enter}j{Esc}n"), crlf(expected));
+    EXPECT_EQ(edit("c" + tooLong + "{Enter}jKurzort -7.0 50.0 1 2{Enter}j{Esc}n"), crlf(expected));
 }
 
 // Starts the program as nobody when the tests run as root, who may write anywhere.
@@ -204,35 +218,123 @@ TEST(AnniversaryListEditor, ThePassesOnZiruJub) {
     Installation inst;
     inst.dir().write("ziru.jub", crlf(ANNIVERSARIES));
     // 1 kept, 2 deleted, 3 changed, 4 followed by a new one, Backspace on 5 shows the new one
-    // again; a name with a digit and a day written as 08 are refused on the way.
+    // again; a name with a digit is refused on the way.
     const std::string keys =
         "7{Enter}-"
-        "cApollo 11              20 7 1969{Enter}j"
-        "Marie Curie            7 11 1867{Enter}j"
-        "+Neujahr                08 1 2000{Enter}j"
-        "Neujahr                1 1 2000{Enter}j"
+        "cApollo 11 20 7 1969{Enter}j"
+        "Marie Curie 7 11 1867{Enter}j"
+        "+Neujahr 08 01 2000{Enter}j"
         "{Backspace}";
     auto r = inst.run(keys);
     ASSERT_FALSE(r.timedOut);
-    EXPECT_TRUE(rowShows(inst.picture(), 8, "Neujahr                1 1 2000", 14));
+    EXPECT_TRUE(rowShows(inst.picture(), 8, laid("Neujahr", "8", "1", "2000"), 14));
     r = inst.run(keys + "{Esc}n");
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(inst.dir().read("ziru.jub"),
               crlf({laid("Goethe", "28", "8", "1749"), laid("Marie Curie", "7", "11", "1867"),
-                    laid("Einstein", "14", "3", "1879"), laid("Neujahr", "1", "1", "2000"),
+                    laid("Einstein", "14", "3", "1879"), laid("Neujahr", "8", "1", "2000"),
                     laid("Mondlandung", "20", "7", "1969")}));
 }
 
-// The shipped list has names longer than the 23 columns of the name field: they are kept whole.
-TEST(AnniversaryListEditor, LongNamesOfTheShippedListSurviveTheWriteBack) {
+std::string trimmedRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    return s;
+}
+
+// The entries the clocks read from a list file, in file order, names without trailing blanks.
+std::vector<std::string> placesRead(const fs::path& file) {
+    std::vector<std::string> out;
+    const std::vector<ziru::PlaceEntry> entries = ziru::readPlaceList(file.string()).value();
+    for (const ziru::PlaceEntry& e : entries) {
+        char values[96];
+        std::snprintf(values, sizeof values, "|%.9g|%.9g|%d|%d", e.longitude, e.latitude, e.zoneJanuary, e.zoneJune);
+        out.push_back(trimmedRight(e.name) + values);
+    }
+    return out;
+}
+std::vector<std::string> anniversariesRead(const fs::path& file) {
+    std::vector<std::string> out;
+    for (const ziru::AnniversaryEntry& e : ziru::parseAnniversaryList(plat::readTextLines(file.string()).value()))
+        out.push_back(trimmedRight(e.name) + "|" + std::to_string(e.day) + "|" + std::to_string(e.month) + "|" +
+                      std::to_string(e.year));
+    return out;
+}
+
+// The shipped list is in the fixed columns already: Esc and "n" leave it as it is.
+TEST(ShippedAnniversaryList, EscAndNKeepsEveryAnniversaryAsTheClockReadsIt) {
     Installation inst;
+    const std::string before = inst.dir().read("ziru.jub");
+    const std::vector<std::string> read = anniversariesRead(inst.dir().file("ziru.jub"));
+    ASSERT_EQ(read.size(), 8u);
+    EXPECT_EQ(read[4], "Albert Einstein|14|3|1879");
     const auto r = inst.run("7{Esc}n");
     ASSERT_FALSE(r.timedOut);
-    const std::string written = inst.dir().read("ziru.jub");
-    EXPECT_NE(written.find(laid("Johann Wolfgang von Goethe", "28", "8", "1749") + "\r\n"), std::string::npos)
-        << written;
-    EXPECT_NE(written.find(laid("Marie Curie 7 11 1867", "", "", "") + "\r\n"), std::string::npos) << written;
+    EXPECT_EQ(anniversariesRead(inst.dir().file("ziru.jub")), read);
+    EXPECT_EQ(inst.dir().read("ziru.jub"), before);
+}
+
+// Lists as a text editor leaves them: every entry reads the same after Esc and "n", and a line
+// that is no entry stays as it stands.
+TEST(ListEditor, EscAndNKeepsWhatTheClocksReadFromHandWrittenLists) {
+    struct Case {
+        const char* key;
+        const char* file;
+        std::vector<std::string> lines;
+        std::vector<std::string> (*read)(const fs::path&);
+    };
+    const std::string sixty(60, 'n');
+    const Case cases[] = {
+        {"6",
+         "ziru.ort",
+         {
+             "Bonn               -7.10 50.73 1 2",             // the numbers from column 20
+             "K\x94ln (Beispiel)    -6.96,50.94,1,2",           // a short name padded to 19
+             "Sydney             -151.20833 -33.86785 10 11",   // values longer than their columns
+             "Aachen -6.08 50.78 1 2",                          // single blanks: no place for the clocks
+             "Orte, von Hand gepflegt",
+         },
+         placesRead},
+        {"7",
+         "ziru.jub",
+         {
+             "Albert Einstein 14 3 1879",
+             "Johann Wolfgang von Goethe 28 8 1749",
+             "Tag der Deutschen Einheit 3 10 1990",
+             "Neujahr 08 010 2000",  // leading zeros, decimal as meant
+             sixty + " 1 1 2000",
+             "Caesar 15 3 -44",
+             "Geburtstage, von Hand gepflegt",
+         },
+         anniversariesRead},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Installation inst;
+        inst.dir().write(c.file, crlf(c.lines));
+        const std::vector<std::string> before = c.read(inst.dir().file(c.file));
+        ASSERT_EQ(before.size(), c.lines.size() - (c.key == std::string("7")));
+        const auto r = inst.run(std::string(c.key) + "{Esc}n");
+        ASSERT_FALSE(r.timedOut);
+        EXPECT_EQ(c.read(inst.dir().file(c.file)), before);
+        const std::vector<std::string> after = linesOf(inst.dir().read(c.file));
+        ASSERT_EQ(after.size(), c.lines.size());
+        EXPECT_EQ(after.back(), c.lines.back()) << "no entry: as it stands";
+        EXPECT_EQ(after[0], c.key == std::string("6") ? laid("Bonn", "-7.10", "50.73", "1", "2")
+                                                      : laid("Albert Einstein", "14", "3", "1879"));
+    }
+}
+
+// The sorter moves whole lines: every place of the shipped list is read as before.
+TEST(ShippedPlaceList, TheSorterKeepsEveryPlace) {
+    Installation inst;
+    std::vector<std::string> before = placesRead(inst.dir().file("ziru.ort"));
+    const auto r = inst.run("4");
+    ASSERT_FALSE(r.timedOut);
+    std::vector<std::string> after = placesRead(inst.dir().file("ziru.ort"));
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
 }
 
 TEST(ListEditor, AMissingListSaysSoAndWritesNoWorkFiles) {
@@ -290,6 +392,18 @@ TEST(ListSorter, SortsA298LineAnniversaryListWithUmlautsAfterZ) {
     for (const std::string& l : after)
         if (order.empty() || order.back() != l[0]) order += l[0];
     EXPECT_EQ(order, "AZaz\x81\x84\x8e\x94");
+}
+
+// Read as UTF-8, "├╢" is CP437 "\xC3\xB6", which is UTF-8 "ö": written in CP437 the sorted
+// list would read otherwise.
+TEST(ListSorter, AListThatWouldReadInAnotherCodePageIsRefusedAndLeftAsItWas) {
+    Installation inst;
+    const std::string before = "\u251c\u2562rger             -7.10 50.73 1 2\r\nBonn               -7.10 50.73 1 2\r\n";
+    inst.dir().write("ziru.ort", before);
+    const auto r = inst.run("4");
+    ASSERT_FALSE(r.timedOut);
+    EXPECT_EQ(inst.dir().read("ziru.ort"), before);
+    EXPECT_GT(inst.picture().count(12, 0, 0, 639, 399), 300) << "a message in light red";
 }
 
 TEST(ListSorter, AFileBeyondTheBoundIsRefusedAndLeftAsItWas) {

@@ -1,9 +1,10 @@
 // The tool box's parts on their own: the rotation plan and its renames, the repair, the sort
-// order, the typed time and date, the viewer's reads, the removal's choice of files and of the
+// order, the list records written back and typed, the typed time and date, the viewer's reads, the removal's choice of files and of the
 // desktop entry.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/textfile.h"
 #include "support/program_run.h"
 #include "toolbox/info_viewer.h"
+#include "toolbox/list_editor.h"
 #include "toolbox/list_records.h"
 #include "toolbox/list_sort.h"
 #include "toolbox/pc_clock_setting.h"
@@ -274,55 +276,152 @@ TEST(PcClockEntry, TypedDates) {
     expectNormalised(normalisedDate, cases);
 }
 
-TEST(ListRecords, LongAnniversaryNamesAreKeptWhole) {
-    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749"),
-              "Johann Wolfgang von Goethe       28          8         1749         \n");
-    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Vierundzwanzig Zeichen X 1 2 3"),
-              "Vierundzwanzig Zeichen X         1          2            3         \n");
-    // Within the 23 characters of the field, and in the place list, the layout as it stands.
-    EXPECT_EQ(fixedLayoutLine(ListMode::Anniversaries, "Goethe                 28 8 1749"),
-              "Goethe                          28          8         1749         \n");
-    EXPECT_EQ(fixedLayoutLine(ListMode::Places, "Ein sehr langer Ortsname -7.0 50.0 1 2"),
-              "Ein sehr langer Ortsnam          e       -7.0         50.0        1\n");
+// Blanks to the width in characters, before or after the text.
+std::string widened(const std::string& text, size_t width, bool right) {
+    const std::string fill(std::max(width, plat::charCount(text)) - plat::charCount(text), ' ');
+    return right ? fill + text : text + fill;
 }
 
-TEST(ListRecords, ATypedRecordMustReadBackAsTyped) {
+// A record in the fixed columns "%-25s %8s %10s %12s %8s", counted in characters.
+std::string laid(const std::string& name, const std::string& a, const std::string& b, const std::string& c,
+                 const std::string& d = "") {
+    return widened(name, 25, false) + " " + widened(a, 8, true) + " " + widened(b, 10, true) + " " +
+           widened(c, 12, true) + " " + widened(d, 8, true);
+}
+
+const std::string SIXTY_CHAR_NAME = "Sechzig Zeichen fuer einen sehr, sehr langen Namen, gezaehlt";
+
+// Each line comes back from the write-back as the clocks read it, laid out when it holds a
+// record, and a second write-back changes nothing.
+TEST(ListRecords, TheWriteBackKeepsWhatTheReaderReads) {
     struct Case {
         ListMode mode;
-        const char* typed;
-        bool accepted;
+        std::string line, written;
     };
+    const ListMode P = ListMode::Places, A = ListMode::Anniversaries;
     const Case cases[] = {
-        {ListMode::Places, "Neustadt               -8.14 49.35 1 2", true},
-        {ListMode::Places, "Genau neunzehn Zchn    -8.14 49.35 -1 -2", true},
-        {ListMode::Places, "Zwanzig Zeichen Name   -8.14 49.35 1 2", false},
-        {ListMode::Places, "Ein sehr langer Ortsname -7.0 50.0 1 2", false},
-        {ListMode::Places, "Neustadt               -8.14 49.35 1", false},
-        {ListMode::Places, "Neustadt               -8.14 49.35 1 2 3", false},
-        {ListMode::Places, "Neustadt               -8,14 49.35 1 2", false},
-        {ListMode::Places, "Neustadt               -8.14 49.35 1.5 2", false},
-        {ListMode::Places, "Neustadt               -8.14159265 49.35 1 2", false},  // longer than its field
-        {ListMode::Places, "", false},
-        // What the clocks would leave out of their lists.
-        {ListMode::Places, "Am Rand                180.9 -90.9 -12 14", true},
-        {ListMode::Places, "Zu weit                181 49.35 1 2", false},
-        {ListMode::Places, "Zu weit                -8.14 -91 1 2", false},
-        {ListMode::Places, "Keine Zone             -8.14 49.35 -13 2", false},
-        {ListMode::Places, "Keine Zone             -8.14 49.35 1 15", false},
-        {ListMode::Anniversaries, "Neujahr                1 1 2000", true},
-        {ListMode::Anniversaries, "Caesar                 15 3 -44", true},
-        {ListMode::Anniversaries, "Johann Wolfgang von Goethe 28 8 1749", true},
-        {ListMode::Anniversaries, "Apollo 11              20 7 1969", false},
-        {ListMode::Anniversaries, "Neujahr                08 1 2000", false},
-        {ListMode::Anniversaries, "Neujahr                0x1 1 2000", false},
-        {ListMode::Anniversaries, "Neujahr                1 1", false},
-        {ListMode::Anniversaries, "Neujahr                1 1 2000 9", false},
-        {ListMode::Anniversaries, "Neujahr 1 1 2000", false},  // the values in the name field
+        {P, "Aachen                       -6.08      50.78            1        2", laid("Aachen", "-6.08", "50.78", "1", "2")},
+        // The numbers from column 20, right after the 19 characters of the name.
+        {P, "Bonn               -7.10 50.73 1 2", laid("Bonn", "-7.10", "50.73", "1", "2")},
+        {P, "Bonn               -7.10,50.73,1,2", laid("Bonn", "-7.10", "50.73", "1", "2")},
+        // A longitude longer than its column widens it; the zones as the reader's values.
+        {P, "Sydney             -151.208333 -33.868 +10 011", laid("Sydney", "-151.208333", "-33.868", "10", "11")},
+        // Single blanks: the clocks read "Aachen -6.08 50.78 " as the name and no zones.
+        {P, "Aachen -6.08 50.78 1 2", "Aachen -6.08 50.78 1 2"},
+        {P, "# meine Orte", "# meine Orte"},
+        {P, "", ""},
+        {A, "Albert Einstein 14 3 1879", laid("Albert Einstein", "14", "3", "1879")},
+        {A, "Johann Wolfgang von Goethe 28 8 1749", laid("Johann Wolfgang von Goethe", "28", "8", "1749")},
+        {A, "Neujahr 08 010 2000", laid("Neujahr", "8", "10", "2000")},
+        {A, "Caesar 15 3 -44 Iden", laid("Caesar", "15", "3", "-44")},
+        // Too long for the columns within the 78 characters the reader takes: one blank apart.
+        {A, SIXTY_CHAR_NAME + "   1  1 2000", SIXTY_CHAR_NAME + " 1 1 2000"},
+        {A, "Nur ein Name", "Nur ein Name"},
+        {A, "Halb 24 12", "Halb 24 12"},
     };
     for (const Case& c : cases) {
-        const std::string problem = typedRecordProblem(c.mode, c.typed);
-        EXPECT_EQ(problem.empty(), c.accepted) << c.typed << ": " << problem;
-        EXPECT_LE(plat::charCount(problem), 79u) << problem;
+        SCOPED_TRACE(c.line);
+        const std::string written = writtenLine(c.mode, c.line);
+        EXPECT_EQ(written, c.written);
+        EXPECT_TRUE(readsAlike(c.mode, c.line, written));
+        EXPECT_EQ(writtenLine(c.mode, written), written);
+        EXPECT_LE(plat::charCount(written), readerLineChars(c.mode));
+    }
+}
+
+TEST(ListRecords, ReadsAlikeComparesWhatTheClocksRead) {
+    EXPECT_TRUE(readsAlike(ListMode::Places, "Bonn               -7.10 50.73 1 2", laid("Bonn", "-7.1", "50.730", "1", "2")));
+    EXPECT_FALSE(readsAlike(ListMode::Places, "Bonn               -7.10 50.73 1 2", laid("Bonn", "-7.10", "50.73", "1", "1")));
+    EXPECT_FALSE(readsAlike(ListMode::Places, "Bonn               -7.10 50.73 1 2", "Bonn               -7.1"));
+    EXPECT_FALSE(readsAlike(ListMode::Places, "Bonn               -7.10 50.73 1 2", ""));
+    EXPECT_TRUE(readsAlike(ListMode::Anniversaries, "Einstein 14 3 1879", laid("Einstein", "14", "3", "1879")));
+    EXPECT_FALSE(readsAlike(ListMode::Anniversaries, "Einstein 14 3 1879", laid("Einstein", "14", "3", "18")));
+    EXPECT_FALSE(readsAlike(ListMode::Anniversaries, "Einstein 14 3 1879", "Einstein 14 3"));
+    EXPECT_TRUE(readsAlike(ListMode::Anniversaries, "kein Eintrag", "auch keiner"));
+}
+
+// A typed record with blanks between the fields is laid out; one that would not read back as
+// typed is refused with a message.
+TEST(ListRecords, TypedRecords) {
+    struct Case {
+        ListMode mode;
+        std::string typed;
+        std::string line;  // "": refused
+    };
+    const ListMode P = ListMode::Places, A = ListMode::Anniversaries;
+    const Case cases[] = {
+        {P, "Görlitz-Süd -14.99 51.15 1 2", laid("Görlitz-Süd", "-14.99", "51.15", "1", "2")},
+        {P, "  Neustadt               -8.14 49.35 1 2  ", laid("Neustadt", "-8.14", "49.35", "1", "2")},
+        {P, "Genau neunzehn Zchn -8.14 49.35 -1 -2", laid("Genau neunzehn Zchn", "-8.14", "49.35", "-1", "-2")},
+        {P, "Berlin 2 -13.4 52.5 1 2", laid("Berlin 2", "-13.4", "52.5", "1", "2")},
+        {P, "Neustadt -8.14159265 49.35 1 2", laid("Neustadt", "-8.14159265", "49.35", "1", "2")},
+        {P, "Am Rand 180.9 -90.9 -12 14", laid("Am Rand", "180.9", "-90.9", "-12", "14")},
+        {P, "Zwanzig Zeichen Name -8.14 49.35 1 2", ""},
+        {P, "Neustadt -8.14 49.35 1", ""},
+        {P, "-8.14 49.35 1 2", ""},
+        {P, "Neustadt -8,14 49.35 1 2", ""},
+        {P, "Neustadt -8.14 49.35 1.5 2", ""},
+        {P, "Neustadt -8.14 49.35 1e0 2", ""},
+        {P, "", ""},
+        // What the clocks would leave out of their lists.
+        {P, "Zu weit 181 49.35 1 2", ""},
+        {P, "Zu weit -8.14 -91 1 2", ""},
+        {P, "Keine Zone -8.14 49.35 -13 2", ""},
+        {P, "Keine Zone -8.14 49.35 1 99999", ""},
+        {A, "Neujahr 1 1 2000", laid("Neujahr", "1", "1", "2000")},
+        {A, "Neujahr                08 01 2000", laid("Neujahr", "8", "1", "2000")},
+        {A, "Caesar 15 3 -44", laid("Caesar", "15", "3", "-44")},
+        {A, "Johann Wolfgang von Goethe 28 8 1749", laid("Johann Wolfgang von Goethe", "28", "8", "1749")},
+        {A, SIXTY_CHAR_NAME + " 1 1 2000", SIXTY_CHAR_NAME + " 1 1 2000"},
+        {A, SIXTY_CHAR_NAME + "1234567890 1 1 2000", ""},
+        {A, std::string(70, 'x') + " 1 1 2000", ""},  // longer than the reader takes
+        {A, "Apollo 11 20 7 1969", ""},
+        {A, "Neujahr 0x1 1 2000", ""},
+        {A, "Neujahr 1 1", ""},
+        {A, "Neujahr 1 1 2000 9", ""},  // "Neujahr 1" would be the name
+        {A, "Neujahr 1 1 40000", ""},
+        {A, "Neujahr 1.1.2000", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedRecord r = typedRecord(c.mode, c.typed);
+        EXPECT_EQ(r.line, c.line);
+        EXPECT_EQ(r.problem.empty(), !c.line.empty()) << r.problem;
+        EXPECT_LE(plat::charCount(r.problem), 79u) << r.problem;
+    }
+}
+
+using ListWriteBack = InWorkDir;
+
+// The list file as written and read again is what the clocks read, in their code page.
+TEST_F(ListWriteBack, TheWriteBackReadsBackFromTheFile) {
+    const std::vector<std::string> lines = {"Bonn               -7.10 50.73 1 2", "K\u00f6ln 1 1 2000", "Nur ein Name"};
+    std::string error;
+    ASSERT_TRUE(writeBack("ziru.jub", ListMode::Anniversaries, lines, &error)) << error;
+    EXPECT_EQ(dir_.read("ziru.jub"),
+              "Bonn               -7.10 50.73 1 2\r\n" + plat::toCp437(laid("K\u00f6ln", "1", "1", "2000")) +
+                  "\r\nNur ein Name\r\n");
+}
+
+// Laid out, this file would read as UTF-8 (its only byte that is no UTF-8 goes with the text
+// after a place's numbers, and "\xC3\xA4" in CP437 is also a UTF-8 "ä"): its lines are kept as
+// they stand. Read as UTF-8, "├╢" is CP437 "\xC3\xB6", which is UTF-8 "ö": refused, unchanged.
+TEST_F(ListWriteBack, AFileThatWouldReadInAnotherCodePageKeepsItsLinesOrIsRefused) {
+    const std::string cp437 = "\xC3\xA4rger             -7.10 50.73 1 2\r\nBonn               -7.10 50.73 1 2 \xFF\r\n";
+    const std::string utf8 = "\u251c\u2562rger             -7.10 50.73 1 2\r\n";
+    struct Case {
+        const std::string& bytes;
+        const char* read;  // the first two characters as read
+        bool written;
+    };
+    for (const Case& c : {Case{cp437, "\u251c\u00f1", true}, Case{utf8, "\u251c\u2562", false}}) {
+        dir_.write("ziru.ort", c.bytes);
+        const std::vector<std::string> lines = plat::readTextLines("ziru.ort").value();
+        ASSERT_EQ(plat::cutChars(lines[0], 2), c.read);
+        std::string error;
+        EXPECT_EQ(writeBack("ziru.ort", ListMode::Places, lines, &error), c.written);
+        EXPECT_EQ(error, c.written ? "" : "Der Datensatz 1 kann nicht so geschrieben werden, dass die Uhren ihn lesen.");
+        EXPECT_EQ(dir_.read("ziru.ort"), c.bytes);
     }
 }
 
