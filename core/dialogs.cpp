@@ -131,7 +131,9 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
             plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
         }
         if (placeAccepted(typed)) {
+            // The typed place is the place now, with its own zones, also after a list place.
             st.place = typed;
+            st.listPlaceActive = 0;
             break;
         }
         con.print(PLACE_REFUSED);

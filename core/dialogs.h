@@ -31,8 +31,9 @@ std::string dateText(int day, int month, int year);
 // Reads a date into displayDate; repeats while |year| > 4700; clears pendingDateEntry.
 void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // Reads name, longitude, latitude and, for years from 1919, the zones into st.place; repeats
-// after coordinates out of range. Declining (any key but "j") keeps the place as it was before
-// the dialog. Clears pendingPlaceEntry.
+// after coordinates out of range. An accepted place ends a list place (listPlaceActive 0).
+// Declining (any key but "j") keeps the place as it was before the dialog. Clears
+// pendingPlaceEntry.
 void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // Reads hh:mm into clockTime (hours in [0, 24)); the hour starts from the current clock hour.
 void timeOfDayDialog(ClockState& st, plat::Pc& pc);
