@@ -87,7 +87,7 @@ std::string dateText(int day, int month, int year) {
     return buf;
 }
 
-void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
+bool dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     plat::Console& con = pc.console();
     CalendarDate& d = st.displayDate;
     do {
@@ -103,6 +103,7 @@ void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
         con.print(hasTimeZones(d) ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
         con.getWholeKey();
     }
+    return true;
 }
 
 void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {

@@ -28,8 +28,9 @@ void clearDialogScreen(plat::Pc& pc);
 // A date as the dialogs show it: "%02i.%02i.%4i".
 std::string dateText(int day, int month, int year);
 
-// Reads a date into displayDate; repeats while |year| > 4700; clears pendingDateEntry.
-void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
+// Reads a date into displayDate; repeats while |year| > 4700; clears pendingDateEntry. True
+// when a date was read.
+bool dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // Reads name, longitude, latitude and, for years from 1919, the zones into st.place; repeats
 // after coordinates out of range. An accepted place ends a list place (listPlaceActive 0).
 // Declining (any key but "j") keeps the place as it was before the dialog. Clears
