@@ -128,6 +128,8 @@ FrameStep Frame::keyCheck() {
 int Frame::readWholeKey() { return pc_.console().getWholeKey(); }
 
 FrameStep Frame::dispatch(int key) {
+    // The hotkeys are lower-case letters; with CapsLock on their capitals do the same.
+    if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
     switch (key) {
     case 'i': return startToolbox();
     case plat::KEY_ESC: pc_.exit(0);
@@ -143,7 +145,7 @@ FrameStep Frame::dispatch(int key) {
         st_.memoryViewed = 0;
         const DayStepOutcome r = dayStepDialog(st_, pc_, prof_, key == '+');
         if (r == DayStepOutcome::Restart) return FrameStep::Restart;
-        followsPcDay_ = false;
+        if (r == DayStepOutcome::Recompute) followsPcDay_ = false;
         return FrameStep::Recompute;
     }
     case '1': return twilight(0);
@@ -163,13 +165,14 @@ FrameStep Frame::dispatch(int key) {
     case 'u':
         st_.fixedTimeMode = 1;
         return FrameStep::Recompute;
-    case 'o': {
-        st_.dayShifted = 0;
-        st_.displayDate = pcDate(pc_.clock().now());
-        followPcDay();
-        placeListDialog(st_, pc_);
+    case 'o':
+        // Esc in the list keeps the place and the date shown.
+        if (placeListDialog(st_, pc_)) {
+            st_.dayShifted = 0;
+            st_.displayDate = pcDate(pc_.clock().now());
+            followPcDay();
+        }
         return FrameStep::Recompute;
-    }
     case 'x':
         pc_.console().clear();
         timerDialog(st_, pc_);
@@ -182,7 +185,7 @@ FrameStep Frame::dispatch(int key) {
         return FrameStep::Recompute;
     case 'd': return table();
     case '*':
-        placeListDialog(st_, pc_);
+        if (!placeListDialog(st_, pc_)) return FrameStep::Recompute;
         writeSettings(st_, pc_);
         return FrameStep::Restart;
     default: return keyWithoutMeaning();

@@ -184,7 +184,9 @@ TEST(FrameMidnight, TheShownDayFollowsThePcDayOnce) {
         // Three seconds: the seconds step may see the new second a pass before the tick does.
         const Renewals r = renewalsWithin(c.kind, c.keys, c.clock, 3);
         EXPECT_EQ(r.count, c.renewals);
-        if (c.shown) EXPECT_TRUE(testsupport::sameDate(r.shown, *c.shown)) << r.shown.day << "." << r.shown.month;
+        if (c.shown) {
+            EXPECT_TRUE(testsupport::sameDate(r.shown, *c.shown)) << r.shown.day << "." << r.shown.month;
+        }
     }
 }
 
@@ -320,6 +322,22 @@ TEST(FrameHotkeys, YTogglesTheTimerAndMSetsMemoryViewedByTheProfile) {
         m.runUntil(FrameStep::KeyCheck);
         EXPECT_EQ(m.perform(FrameStep::KeyCheck), FrameStep::Recompute);
         EXPECT_EQ(m.state().memoryViewed, sets ? 1 : 0);
+    }
+}
+
+// With CapsLock on the hotkeys do what their lower-case letters do.
+TEST(FrameHotkeys, CapitalsActAsTheirLowerCaseLetters) {
+    for (const char key : {'s', 't', 'k', 'u', 'y', 'm'}) {
+        auto after = [](char typed) {
+            StandInDial dial;
+            FrameRun run(TIMES_PROFILE, dial, std::string(1, typed) + "x");   // "m" waits for a key
+            run.runUntil(FrameStep::KeyCheck);
+            const FrameStep next = run.perform(FrameStep::KeyCheck);
+            const ClockState& st = run.state();
+            return std::vector<int>{static_cast<int>(next), st.zodiacMode,    st.pendingDateEntry, st.pendingPlaceEntry,
+                                    st.fixedTimeMode,       st.timerEnabled, st.memoryViewed};
+        };
+        EXPECT_EQ(after(static_cast<char>(key - 'a' + 'A')), after(key)) << key;
     }
 }
 

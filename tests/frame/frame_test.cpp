@@ -174,6 +174,19 @@ TEST(ListPlace, TheSameClockWhateverWasShownBefore) {
     }
 }
 
+// Esc in the place list of "o" or "*" keeps the place and the date shown.
+TEST(ListPlace, EscInTheListKeepsThePlaceAndTheDate) {
+    for (const char* keys : {"t1.1.2000{Enter}o{Esc}", "t1.1.2000{Enter}*{Esc}", "o1{Enter}o{Enter}{Esc}"}) {
+        SCOPED_TRACE(keys);
+        const bool sydney = keys[0] == 'o';
+        const ClockState st = afterKeys(keys, "2026-07-15 14:00:00");
+        EXPECT_EQ(st.place.name, sydney ? "Sydney             " : "Köln");
+        EXPECT_EQ(st.listPlaceActive, sydney ? 1 : 0);
+        EXPECT_EQ(st.displayDate.year, sydney ? 2026 : 2000);
+        EXPECT_EQ(st.currentHour, sydney ? 22 : 14);
+    }
+}
+
 TEST(Tick, EveryMinuteOfTheDayIsShownAtItsFirstSecond) {
     ClockState st = stateAt({1, 3, 2026}, KOELN);
     for (int16_t h = 0; h < 24; ++h) {
