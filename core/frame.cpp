@@ -289,6 +289,8 @@ FrameStep Frame::redraw() {
     }
     pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
     st_.drawnMinute = st_.currentMinute;
+    // The new dial has no seconds yet: the seconds display draws them at once.
+    if (prof_.frame.seconds == SecondsKind::Display) st_.shownSecond = SECOND_NOT_SHOWN;
     return afterMinute();
 }
 
