@@ -254,7 +254,9 @@ bool Frame::dayMovedOn(const plat::PcDateTime& now) {
     }
     // Forward only: the summer time of the new day may put the same instant back into the day
     // before, which must not turn the day back and forth.
-    auto later = [](const CalendarDate& a, const CalendarDate& b) { return mjdFromDate(a, 0.0) > mjdFromDate(b, 0.0); };
+    auto later = [](const CalendarDate& a, const CalendarDate& b) {
+        return mjdFromDate(a, 0.0) > mjdFromDate(b, 0.0);
+    };
     if (!later(d.pc, followed_->pc) && !later(d.place, followed_->place)) return false;
     followed_ = {d.pc, later(d.place, followed_->place) ? d.place : followed_->place};
     return true;

@@ -9,7 +9,6 @@
 
 namespace plat {
 class Pc;
-struct PcDateTime;
 }
 
 namespace ziru {
