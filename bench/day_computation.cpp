@@ -16,7 +16,7 @@ DerivedDayValues computeDay(const CalendarDate& date) {
     const MjdDate md = dateFromMjd(mjd);
     const CivilTimeInput ci{md.date, md.weekdayIndex,
                             static_cast<int16_t>(mjd - mjdFromDate(1, 3, md.date.year, 0.0)),
-                            &KOELN, 0, 0, 0, 0};
+                            &KOELN, 0, 0, 0};
     const CivilTime ct = civilTimeOfDay(ci);
     const EventSearchInput in{md.date,           ct.zoneOffset,
                               ct.longitude,      sinDeg(KOELN.latitude),

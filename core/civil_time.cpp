@@ -44,16 +44,19 @@ CivilTime civilTimeOfDay(const CivilTimeInput& in) {
         zoneJan = 0;
     }
     const int16_t summer = static_cast<int16_t>(zoneJun - zoneJan);
+    // The PC clock runs on the home place's civil time of this date, also while a list place
+    // is shown: both clocks then show the same instant.
+    const int16_t homeSummer = static_cast<int16_t>(in.place->zoneJune - in.place->zoneJanuary);
 
     ct.summerShift = 0;
-    ct.pcSummerShift = list ? in.previousPcSummerShift : int16_t{0};
+    ct.pcSummerShift = 0;
     int daysSinceSunday = in.weekdayIndex - SUNDAY_INDEX;
     if (daysSinceSunday < 0) daysSinceSunday += 7;
     const int lastSunday = in.daysSinceMarch1 - daysSinceSunday;
     if (isSummerTimeYear(in.date.year) && lastSunday > SUMMER_WINDOW_AFTER &&
         lastSunday < SUMMER_WINDOW_BEFORE) {
         ct.summerShift = summer;
-        if (!list) ct.pcSummerShift = summer;
+        ct.pcSummerShift = homeSummer;
     }
     ct.zoneOffset = static_cast<int16_t>(zoneJan + ct.summerShift);
     ct.lmtShift = static_cast<float>(-ct.zoneOffset - ct.longitude / 15.0);

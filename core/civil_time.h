@@ -25,7 +25,6 @@ struct CivilTimeInput {
     int16_t daysSinceMarch1;     // negative in January and February
     const Place* place;
     int16_t listZoneJanuary, listZoneJune, listPlaceActive;
-    int16_t previousPcSummerShift;   // kept while a list place is shown
 };
 
 CivilTime civilTimeOfDay(const CivilTimeInput& in);

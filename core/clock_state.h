@@ -15,6 +15,8 @@ namespace ziru {
 
 // A value no minute takes: the first tick after a recompute redraws the whole dial.
 constexpr int16_t MINUTE_NOT_DRAWN = 451;
+// A value no second takes: the next seconds display draws its second.
+constexpr int16_t SECOND_NOT_SHOWN = -1;
 
 struct ClockState {
     // Displayed day and time (civil time of the displayed place, hours).

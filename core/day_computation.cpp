@@ -68,8 +68,7 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
     st.daysSinceMarch1 = static_cast<int16_t>(mjd - mjdFromDate(1, 3, year, 0.0));
 
     st.civil = civilTimeOfDay({st.displayDate, st.weekdayIndex, st.daysSinceMarch1, &st.place,
-                               st.listZoneJanuary, st.listZoneJune, st.listPlaceActive,
-                               st.civil.pcSummerShift});
+                               st.listZoneJanuary, st.listZoneJune, st.listPlaceActive});
     st.offsetText = offsetText(st.civil.zoneOffset);
 
     st.sinPhi = sinDeg(st.place.latitude);

@@ -10,6 +10,7 @@ namespace ziru {
 
 constexpr float NO_EVENT = 99.0f;          // event time when the body never crossed
 constexpr int16_t EVENTS_FOUND = 446;      // body flag: at least one crossing found
+constexpr int16_t ABOVE_ALL_DAY = 1, BELOW_ALL_DAY = 0;   // body flags without a crossing
 
 // Whether a body flag says a crossing was found (the other flags are 0 and 1).
 constexpr bool crossingFound(int16_t flag) { return flag > 1; }

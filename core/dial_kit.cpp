@@ -80,10 +80,13 @@ void useStrokedFont(plat::Surface& s, int size, int horizontal, int vertical) {
     s.setTextJustify(horizontal, vertical);
 }
 
-int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWidth) {
-    // Blanks that pad a name to its field show nothing and take no room.
+std::string_view withoutTrailingBlanks(std::string_view text) {
     const size_t end = text.find_last_not_of(' ');
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+int useFittingSize(plat::Surface& s, std::string_view text, int size, int maxWidth) {
+    text = withoutTrailingBlanks(text);
     for (; size > 1; --size) {
         s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
         if (s.textWidth(text) <= maxWidth) return size;

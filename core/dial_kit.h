@@ -31,6 +31,9 @@ struct FloatPoint {
 // vertical 0 bottom, 1 centre, 2 top).
 void useStrokedFont(plat::Surface& s, int size, int horizontal, int vertical);
 
+// The text without the blanks that pad a name to its field: they show nothing and take no room.
+std::string_view withoutTrailingBlanks(std::string_view text);
+
 // Sets font 2 horizontal at the largest size up to `size` at which the text is at most maxWidth
 // pixels wide (not below size 1; trailing blanks do not count) and returns that size: for
 // texts whose width the layout does not bound (names, signed numbers) where the room is fixed.

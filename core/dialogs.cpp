@@ -67,6 +67,41 @@ constexpr const char* PERIOD_APROPOS =
     "\n 70 Jahre sind 10 x 365,25 Wochen."
     "\n Ein Jahr dauert 365,25 Tage.";
 
+// German users write a decimal comma: the coordinates take it for the point.
+std::string withDecimalPoint(std::string typed) {
+    for (char& c : typed) {
+        if (c == ',') c = '.';
+    }
+    return typed;
+}
+
+// Name, longitude, latitude and (from 1919) the zones into typed; false after Esc.
+bool readTypedPlace(plat::Console& con, const ModuleProfile& prof, const CalendarDate& date, Place& typed) {
+    con.gotoXY(1, PLACE_FORM_ROW);
+    con.print(PLACE_NAME_PROMPT);
+    const std::optional<std::string> name = con.readLineOrEsc(TYPED_NAME_CHARS);
+    if (!name) return false;
+    plat::LineScanner(*name).word(typed.name, TYPED_NAME_CHARS);
+    con.print(prof.dialogs.longitudePrompt);
+    const std::optional<std::string> longitude = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!longitude) return false;
+    plat::LineScanner(withDecimalPoint(*longitude)).real(typed.longitude);
+    con.print(prof.dialogs.latitudePrompt);
+    const std::optional<std::string> latitude = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!latitude) return false;
+    plat::LineScanner(withDecimalPoint(*latitude)).real(typed.latitude);
+    if (!hasTimeZones(date)) return true;
+    con.print(ZONE_JANUARY_PROMPT);
+    const std::optional<std::string> january = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!january) return false;
+    plat::LineScanner(*january).integer(typed.zoneJanuary);
+    con.print(ZONE_JUNE_PROMPT);
+    const std::optional<std::string> june = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!june) return false;
+    plat::LineScanner(*june).integer(typed.zoneJune);
+    return true;
+}
+
 // One value in a printf layout.
 std::string formatted(const char* layout, double value) {
     char buf[64];
@@ -87,22 +122,29 @@ std::string dateText(int day, int month, int year) {
     return buf;
 }
 
-void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
+bool dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     plat::Console& con = pc.console();
     CalendarDate& d = st.displayDate;
+    const CalendarDate before = d;
+    st.pendingDateEntry = 0;
     do {
         clearDialogScreen(pc);
         con.print(DATE_TITLE);
         con.print(std::string(DATE_RULE_WIDTH, '_') + "\n");
         con.print(DATE_CURRENT + dateText(d.day, d.month, d.year));
         con.print(DATE_PROMPT);
-        plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), d.day, d.month, d.year);
+        const std::optional<std::string> typed = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+        if (!typed) {
+            d = before;
+            return false;
+        }
+        plat::scanDate(*typed, d.day, d.month, d.year);
     } while (std::abs(d.year) > MAX_ENTRY_YEAR);
-    st.pendingDateEntry = 0;
     if (prof.dialogs.dateZoneNote) {
         con.print(hasTimeZones(d) ? DATE_ZONE_NOTE : DATE_LOCAL_TIME_NOTE);
         con.getWholeKey();
     }
+    return true;
 }
 
 void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
@@ -116,22 +158,11 @@ void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) 
         const int answer = con.getKeyEcho();
         if (answer == plat::KEY_EXTENDED) con.getKey();
         if (answer != 'j') break;
-
-        con.gotoXY(1, PLACE_FORM_ROW);
-        con.print(PLACE_NAME_PROMPT);
-        plat::LineScanner(con.readLine(TYPED_NAME_CHARS)).word(typed.name, TYPED_NAME_CHARS);
-        con.print(prof.dialogs.longitudePrompt);
-        plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.longitude);
-        con.print(prof.dialogs.latitudePrompt);
-        plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).real(typed.latitude);
-        if (hasTimeZones(st.displayDate)) {
-            con.print(ZONE_JANUARY_PROMPT);
-            plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJanuary);
-            con.print(ZONE_JUNE_PROMPT);
-            plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).integer(typed.zoneJune);
-        }
+        if (!readTypedPlace(con, prof, st.displayDate, typed)) break;
         if (placeAccepted(typed)) {
+            // The typed place is the place now, with its own zones, also after a list place.
             st.place = typed;
+            st.listPlaceActive = 0;
             break;
         }
         con.print(PLACE_REFUSED);
@@ -147,7 +178,12 @@ void timeOfDayDialog(ClockState& st, plat::Pc& pc) {
     con.print(TIME_PROMPT);
     int16_t hour = st.currentHour;
     int16_t minute = 0;
-    plat::LineScanner in(con.readLine(NUMBER_INPUT_CHARS));
+    const std::optional<std::string> typed = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!typed) {
+        st.fixedTimeMode = 0;   // no time typed: the clock runs on
+        return;
+    }
+    plat::LineScanner in(*typed);
     in.decimal(hour) && in.anyChar() && in.decimal(minute);
     // At most about 1400 turns for the extremes of the 16-bit fields.
     auto t = static_cast<float>(hour + minute / MINUTES_PER_HOUR_TYPED);
@@ -176,7 +212,9 @@ DayStepOutcome dayStepDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& 
 
     plat::Console& con = pc.console();
     con.gotoXY(p.cursorColumn, p.cursorRow);
-    plat::LineScanner(con.readLine(NUMBER_INPUT_CHARS)).decimal(st.dayStep);
+    const std::optional<std::string> typed = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!typed) return DayStepOutcome::Unchanged;
+    plat::LineScanner(*typed).decimal(st.dayStep);
     if (st.dayStep > MAX_DAY_STEP) return DayStepOutcome::Restart;
     const int64_t days = forward ? int64_t{st.dayStep} : -int64_t{st.dayStep};
     const std::optional<CalendarDate> date = steppedDate(st.displayDate, days);
@@ -193,7 +231,9 @@ void periodDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     con.print(PERIOD_START + dateText(from.day, from.month, from.year));
     con.print(PERIOD_PROMPT);
     CalendarDate other = from;
-    plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), other.day, other.month, other.year);
+    const std::optional<std::string> typed = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    if (!typed) return;
+    plat::scanDate(*typed, other.day, other.month, other.year);
 
     // Counted from the day number of the date shown as the start, so whole days.
     const double days = std::fabs(mjdFromDate(other, 0.0) - mjdFromDate(from, 0.0));

@@ -28,24 +28,27 @@ void clearDialogScreen(plat::Pc& pc);
 // A date as the dialogs show it: "%02i.%02i.%4i".
 std::string dateText(int day, int month, int year);
 
-// Reads a date into displayDate; repeats while |year| > 4700; clears pendingDateEntry.
-void dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
+// Reads a date into displayDate; repeats while |year| > 4700; clears pendingDateEntry. True
+// when a date was read; Esc leaves the date as it was (false).
+bool dateDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // Reads name, longitude, latitude and, for years from 1919, the zones into st.place; repeats
-// after coordinates out of range. Declining (any key but "j") keeps the place as it was before
-// the dialog. Clears pendingPlaceEntry.
+// after coordinates out of range. A decimal comma counts as the point. An accepted place ends
+// a list place (listPlaceActive 0). Declining (any key but "j") or Esc keeps the place as it
+// was before the dialog. Clears pendingPlaceEntry.
 void coordinatesDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 // Reads hh:mm into clockTime (hours in [0, 24)); the hour starts from the current clock hour.
+// Esc leaves clockTime and clears fixedTimeMode, so the clock runs on.
 void timeOfDayDialog(ClockState& st, plat::Pc& pc);
 
-enum class DayStepOutcome { Recompute, Restart };
+enum class DayStepOutcome { Recompute, Restart, Unchanged };
 // The date a number of days after from (before it for a negative number), through the day
 // number, or nullopt when it would leave the years the dialogs admit.
 std::optional<CalendarDate> steppedDate(const CalendarDate& from, int64_t days);
 // Reads dayStep and moves displayDate by it (back for "-"). A step above 2000000, or one that
-// would leave the admitted years, is refused: Restart (back to today).
+// would leave the admitted years, is refused: Restart (back to today). Esc: Unchanged.
 DayStepOutcome dayStepDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof, bool forward);
 // Shows the days and tropical years between displayDate and a typed date (which starts from
-// displayDate), then waits for a key.
+// displayDate), then waits for a key; Esc at the prompt goes back at once.
 void periodDialog(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
 
 }  // namespace ziru

@@ -1,6 +1,7 @@
 // The frame of a clock module: the polling loop and the hotkeys, over one ClockState.
 #include "core/frame.h"
 
+#include <cmath>
 #include <memory>
 
 #include "core/dialogs.h"
@@ -23,6 +24,14 @@ constexpr const char* TOOLBOX_PROGRAM = "ziru_h.exe";
 constexpr float TWILIGHT_DEPTHS[3] = {6.5f, 12.0f, 18.0f};
 
 int16_t minuteOfDay(int16_t hour, int16_t minute) { return static_cast<int16_t>(hour * 60 + minute); }
+
+CalendarDate pcDate(const plat::PcDateTime& t) { return {t.day, t.month, t.year}; }
+float pcTimeOfDay(const plat::PcDateTime& t) {
+    return static_cast<float>(t.hour + t.minute / 60.0 + t.second / 3600.0);
+}
+bool sameDay(const CalendarDate& a, const CalendarDate& b) {
+    return a.day == b.day && a.month == b.month && a.year == b.year;
+}
 
 }  // namespace
 
@@ -66,7 +75,8 @@ void Frame::graphicsSetUp() {
 FrameStep Frame::restart() {
     resetSwitches(st_, prof_);
     const plat::PcDateTime now = pc_.clock().now();
-    st_.displayDate = {now.day, now.month, now.year};
+    st_.displayDate = pcDate(now);
+    followPcDay();
     if (!readSettings(st_)) {
         pc_.console().clear();
         pc_.surface().clear();
@@ -76,8 +86,7 @@ FrameStep Frame::restart() {
         // The new start failed: the settings are written now, so go on with them.
         return FrameStep::Restart;
     }
-    st_.restartClockTime =
-        static_cast<float>(now.hour + now.minute / 60.0 + now.second / 3600.0);
+    st_.restartClockTime = pcTimeOfDay(now);
     lastSecondsMinute_ = -1;
     return FrameStep::Recompute;
 }
@@ -90,7 +99,7 @@ FrameStep Frame::recompute() {
         st_.zodiacLabel = prof_.dial.zodiacLabels[st_.zodiacMode != 0 ? 1 : 0];
         st_.tableDaysLeft = 1;
         if (st_.pendingDateEntry != 1) break;
-        dateDialog(st_, pc_, prof_);
+        if (dateDialog(st_, pc_, prof_)) followsPcDay_ = false;
         if (st_.pendingDateEntry != 1) break;
     }
     while (st_.pendingPlaceEntry == 1) coordinatesDialog(st_, pc_, prof_);
@@ -119,6 +128,8 @@ FrameStep Frame::keyCheck() {
 int Frame::readWholeKey() { return pc_.console().getWholeKey(); }
 
 FrameStep Frame::dispatch(int key) {
+    // The hotkeys are lower-case letters; with CapsLock on their capitals do the same.
+    if (key >= 'A' && key <= 'Z') key += 'a' - 'A';
     switch (key) {
     case 'i': return startToolbox();
     case plat::KEY_ESC: pc_.exit(0);
@@ -133,7 +144,9 @@ FrameStep Frame::dispatch(int key) {
     case '-': {
         st_.memoryViewed = 0;
         const DayStepOutcome r = dayStepDialog(st_, pc_, prof_, key == '+');
-        return r == DayStepOutcome::Restart ? FrameStep::Restart : FrameStep::Recompute;
+        if (r == DayStepOutcome::Restart) return FrameStep::Restart;
+        if (r == DayStepOutcome::Recompute) followsPcDay_ = false;
+        return FrameStep::Recompute;
     }
     case '1': return twilight(0);
     case '2': return twilight(1);
@@ -152,13 +165,14 @@ FrameStep Frame::dispatch(int key) {
     case 'u':
         st_.fixedTimeMode = 1;
         return FrameStep::Recompute;
-    case 'o': {
-        st_.dayShifted = 0;
-        const plat::PcDateTime now = pc_.clock().now();
-        st_.displayDate = {now.day, now.month, now.year};
-        placeListDialog(st_, pc_);
+    case 'o':
+        // Esc in the list keeps the place and the date shown.
+        if (placeListDialog(st_, pc_)) {
+            st_.dayShifted = 0;
+            st_.displayDate = pcDate(pc_.clock().now());
+            followPcDay();
+        }
         return FrameStep::Recompute;
-    }
     case 'x':
         pc_.console().clear();
         timerDialog(st_, pc_);
@@ -171,7 +185,7 @@ FrameStep Frame::dispatch(int key) {
         return FrameStep::Recompute;
     case 'd': return table();
     case '*':
-        placeListDialog(st_, pc_);
+        if (!placeListDialog(st_, pc_)) return FrameStep::Recompute;
         writeSettings(st_, pc_);
         return FrameStep::Restart;
     default: return keyWithoutMeaning();
@@ -222,8 +236,44 @@ FrameStep Frame::table() {
     return FrameStep::Start;
 }
 
+void Frame::followPcDay() {
+    followsPcDay_ = true;
+    followed_.reset();
+}
+
+bool Frame::dayMovedOn(const plat::PcDateTime& now) {
+    // The Times module begins the new day as a new instance (seconds step); a typed-in time
+    // stands still, so its day is caught up with at the first tick after it.
+    if (!followsPcDay_ || prof_.frame.seconds == SecondsKind::Disc || st_.fixedTimeMode == 1) return false;
+    // The day the tick moves the PC date to, by whole days as the tick counts them.
+    const float hours = clockFromPc(now.hour, now.minute, now.second, st_.civil);
+    const FollowedDay d{pcDate(now), stepDays(pcDate(now), static_cast<int>(std::floor(hours / 24.0f)))};
+    if (!followed_) {
+        followed_ = d;
+        return false;
+    }
+    // Forward only: the summer time of the new day may put the same instant back into the day
+    // before, which must not turn the day back and forth.
+    auto later = [](const CalendarDate& a, const CalendarDate& b) {
+        return mjdFromDate(a, 0.0) > mjdFromDate(b, 0.0);
+    };
+    if (!later(d.pc, followed_->pc) && !later(d.place, followed_->place)) return false;
+    followed_ = {d.pc, later(d.place, followed_->place) ? d.place : followed_->place};
+    return true;
+}
+
+FrameStep Frame::renewDay(const plat::PcDateTime& now) {
+    st_.displayDate = followed_->place;
+    // The place's day is set here; the tick only brings the time into the day.
+    st_.dayShifted = sameDay(st_.displayDate, pcDate(now)) ? 0 : 1;
+    st_.restartClockTime = pcTimeOfDay(now);
+    return FrameStep::Recompute;
+}
+
 FrameStep Frame::tickStep() {
-    tick(st_, prof_, pc_.clock().now());
+    const plat::PcDateTime now = pc_.clock().now();
+    if (dayMovedOn(now)) return renewDay(now);
+    tick(st_, prof_, now);
     if (st_.currentMinute == st_.drawnMinute) return afterMinute();
     return FrameStep::Redraw;
 }
@@ -241,6 +291,8 @@ FrameStep Frame::redraw() {
     }
     pc_.surface().setTextJustify(plat::JUSTIFY_CENTRE, 1);
     st_.drawnMinute = st_.currentMinute;
+    // The new dial has no seconds yet: the seconds display draws them at once.
+    if (prof_.frame.seconds == SecondsKind::Display) st_.shownSecond = SECOND_NOT_SHOWN;
     return afterMinute();
 }
 

@@ -2,6 +2,8 @@
 // tick, redraw and seconds step, as a loop over explicit states around one ClockState.
 #pragma once
 
+#include <optional>
+
 #include "core/day_computation.h"
 #include "core/dial.h"
 
@@ -50,6 +52,13 @@ private:
     FrameStep startToolbox();
     FrameStep keyWithoutMeaning();
     FrameStep table();
+    // The shown day follows the PC clock from a restart or "o" until a date is chosen.
+    void followPcDay();
+    // Whether the PC's day or the displayed place's day has moved on since the last tick while
+    // the shown day follows the PC clock.
+    bool dayMovedOn(const plat::PcDateTime& now);
+    // The new day of the place, computed and drawn as after a restart (the switches stay).
+    FrameStep renewDay(const plat::PcDateTime& now);
     FrameStep tickStep();
     FrameStep afterMinute() const;
     FrameStep redraw();
@@ -62,6 +71,12 @@ private:
     ClockState st_;
     // Minute of the day at the last seconds step of the running clock; -1 before the first.
     int16_t lastSecondsMinute_ = -1;
+    bool followsPcDay_ = true;
+    // The PC's day and the displayed place's day that the shown day follows.
+    struct FollowedDay {
+        CalendarDate pc, place;
+    };
+    std::optional<FollowedDay> followed_;
 };
 
 // The clock module on the Pc: runs a Frame until the module ends.

@@ -160,7 +160,8 @@ int32_t parseSelection(std::string_view typed) {
     return selection;
 }
 
-void placeListDialog(ClockState& st, plat::Pc& pc) {
+bool placeListDialog(ClockState& st, plat::Pc& pc, bool escapable) {
+    const int16_t wasListPlace = st.listPlaceActive;
     st.listPlaceActive = 1;
     plat::Surface& s = pc.surface();
     plat::Console& con = pc.console();
@@ -184,7 +185,7 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
                 st.place.latitude = e.latitude;
                 st.listZoneJanuary = e.zoneJanuary;
                 st.listZoneJune = e.zoneJune;
-                return;
+                return true;
             }
             page = shownPage;  // no such entry: ask again on the page it was typed on
         }
@@ -192,7 +193,13 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
         shownPage = page;
         page = nextPlacePage(page, entries->size());
         con.gotoXY(1, 1);
-        selection = parseSelection(con.readLine(SELECTION_INPUT_CHARS));
+        const std::optional<std::string> typed = con.readLineOrEsc(SELECTION_INPUT_CHARS);
+        if (typed) {
+            selection = parseSelection(*typed);
+        } else if (escapable) {
+            st.listPlaceActive = wasListPlace;
+            return false;
+        }
     }
 }
 
@@ -211,7 +218,7 @@ void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     if (plat::fileExists(SETTINGS_FILE)) pc.console().printWrapped(SETTINGS_UNUSABLE, 1);
     firstRunWelcome(pc, prof, 1);
     pc.console().getWholeKey();
-    placeListDialog(st, pc);
+    placeListDialog(st, pc, false);
     if (!writeSettings(st, pc)) pc.exit(FIRST_RUN_FAILED);
     firstRunWelcome(pc, prof, 2);
     pc.console().getWholeKey();

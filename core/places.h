@@ -49,7 +49,8 @@ int32_t parseSelection(std::string_view typed);
 // Only entries the coordinates dialog would accept are offered, numbered without gaps. A
 // missing ziru.ort: "Die Orts-Datei fehlt." on the console, a key, and the program ends (0); a
 // list without an entry to offer the same with "Die Orts-Datei enthält keinen gültigen Ort.".
-void placeListDialog(ClockState& st, plat::Pc& pc);
+// Esc at the prompt, where escapable, leaves the state as it was: false.
+bool placeListDialog(ClockState& st, plat::Pc& pc, bool escapable = true);
 
 // The first-run sequence: greeting, place selection, ziru.dat written, second greeting, a key.
 // Over a ziru.dat that is there but unusable, a note says so beside the first greeting.

@@ -167,13 +167,27 @@ void timerDialog(ClockState& st, plat::Pc& pc) {
     // The last target is the file's, also when the timer has not been read in this run.
     if (const auto lines = plat::readTextLines(TIMER_FILE)) applyTimerLines(*lines, rec);
 
+    const bool stored = !missing(TIMER_FILE);
     con.gotoXY(1, 1);
     con.print(TIMER_DIALOG_TEXT + dateText(rec.day, rec.month, rec.year));
     rec.year = 0;  // stays 0, the timer off, unless a whole date is typed
     con.print(TIMER_DATE_PROMPT);
-    plat::scanDate(con.readLine(NUMBER_INPUT_CHARS), rec.day, rec.month, rec.year);
-    con.print(TIMER_KEYWORD_PROMPT);
-    rec.keyword = con.readLine(TIMER_KEYWORD_CHARS);
+    const std::optional<std::string> date = con.readLineOrEsc(NUMBER_INPUT_CHARS);
+    std::optional<std::string> keyword;
+    if (date) {
+        plat::scanDate(*date, rec.day, rec.month, rec.year);
+        con.print(TIMER_KEYWORD_PROMPT);
+        keyword = con.readLineOrEsc(TIMER_KEYWORD_CHARS);
+    }
+    // Esc keeps the timer as it is; without a timer file that is the timer off, stored so
+    // that the question does not come again.
+    if (!keyword && stored) return;
+    if (keyword) {
+        rec.keyword = *keyword;
+    } else {
+        rec = st.timer;
+        rec.year = 0;
+    }
 
     std::string error;
     if (plat::writeTextFileAtomic(TIMER_FILE, timerFileText(rec), &error)) {

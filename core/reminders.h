@@ -48,6 +48,7 @@ void anniversaryScan(ClockState& st, plat::Pc& pc, bool listMode);
 
 // Asks for a new target date and keyword and writes ziru.bis (through a temporary file). When
 // it cannot be written: a message, a key, the old file stays, and st.timerFileFailed is set.
+// Esc keeps the stored timer; without a ziru.bis it stores the timer off.
 void timerDialog(ClockState& st, plat::Pc& pc);
 // When ziru.bis is missing (and writing it has not failed before in this run): the timer
 // dialog on the cleared screen; true when it ran, so the dial must be drawn again.

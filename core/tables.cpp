@@ -24,8 +24,7 @@ constexpr float TABLE_CLOCK_TIME = 12.0f;   // hours: every row is the day at no
 constexpr int ROWS_PER_WEEK = 7;
 constexpr int MENU_CURSOR_COLUMN = 12, MENU_CURSOR_ROW = 12;
 constexpr int TABLE_BACKGROUND = 0, TABLE_TEXT_COLOUR = 7;
-constexpr const char* MAKER_ADDRESS = "zyklora-uhr.example.org";
-constexpr int16_t ABOVE_ALL_DAY = 1, BELOW_ALL_DAY = 0;   // body flags without a crossing
+constexpr const char* MAKER_ADDRESS = "zyklora.example";
 constexpr int16_t HOURS_PER_DAY = 24;
 
 const TableOutput TABLE_OUTPUTS[] = {

@@ -63,16 +63,38 @@ void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double t
     }
 }
 
-// Twilights light red, the day yellow across the top, the night blue across the bottom.
+// Twilights light red, the day yellow across the top, the night blue across the bottom. A
+// threshold the Sun does not cross that day leaves no ends for its arcs (the times are
+// NO_EVENT): the whole ring is then what holds all day, with the arc of the other threshold
+// over it where that one is crossed.
 void drawDayArcs(plat::Surface& s, DialPoint c, const ClockState& st) {
     const float lmt = st.civil.lmtShift;
     const DayEvents& ev = st.events;
     const double dawn = dialAngle(ev.twilightBegin, lmt), rise = dialAngle(ev.sunRise, lmt);
     const double set = dialAngle(ev.sunSet, lmt), dusk = dialAngle(ev.twilightEnd, lmt);
-    arcBand(s, c, TWILIGHT_COLOUR, rise, dawn);
-    arcBand(s, c, TWILIGHT_COLOUR, dusk, set);
-    arcBand(s, c, DAY_COLOUR, set, rise);
-    arcBand(s, c, NIGHT_COLOUR, dawn, dusk);
+    const bool sunCrosses = ev.sunFlag == EVENTS_FOUND, twilightCrosses = ev.twilightFlag == EVENTS_FOUND;
+    if (sunCrosses && twilightCrosses) {
+        arcBand(s, c, TWILIGHT_COLOUR, rise, dawn);
+        arcBand(s, c, TWILIGHT_COLOUR, dusk, set);
+        arcBand(s, c, DAY_COLOUR, set, rise);
+        arcBand(s, c, NIGHT_COLOUR, dawn, dusk);
+        return;
+    }
+    if (sunCrosses) {   // the twilight lasts all night
+        arcBand(s, c, TWILIGHT_COLOUR, 0.0, FULL_TURN);
+        arcBand(s, c, DAY_COLOUR, set, rise);
+        return;
+    }
+    if (ev.sunFlag == ABOVE_ALL_DAY) {
+        arcBand(s, c, DAY_COLOUR, 0.0, FULL_TURN);
+        return;
+    }
+    if (twilightCrosses) {   // the Sun stays down, only its twilight comes
+        arcBand(s, c, NIGHT_COLOUR, 0.0, FULL_TURN);
+        arcBand(s, c, TWILIGHT_COLOUR, dusk, dawn);
+        return;
+    }
+    arcBand(s, c, ev.twilightFlag == ABOVE_ALL_DAY ? TWILIGHT_COLOUR : NIGHT_COLOUR, 0.0, FULL_TURN);
 }
 
 void drawSunBand(plat::Surface& s, DialPoint c, double a) {

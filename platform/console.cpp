@@ -235,13 +235,21 @@ void Console::printWrapped(std::string_view utf8, int indent) {
     }
 }
 
-std::string Console::readLine(size_t maxChars) {
+std::string Console::readLine(size_t maxChars) { return *lineInput(maxChars, false); }
+
+std::optional<std::string> Console::readLineOrEsc(size_t maxChars) { return lineInput(maxChars, true); }
+
+std::optional<std::string> Console::lineInput(size_t maxChars, bool escapable) {
     std::string typed;  // CP437
     for (;;) {
         const int key = keys_.readKey();
         if (key == KEY_ENTER) {
             newLine();
             return cp437::toUtf8(typed);
+        }
+        if (key == KEY_ESC && escapable) {
+            newLine();
+            return std::nullopt;
         }
         if (key == KEY_EXTENDED) {
             keys_.readKey();  // the scan code: arrows and function keys do not edit the line

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     // Echo, Backspace edits, Enter ends (and moves to the next line); accepts at most maxChars
     // printable characters, ignores control and extended keys. Returns UTF-8.
     std::string readLine(size_t maxChars);
+    // The same, but Esc ends the input without a line (nullopt).
+    std::optional<std::string> readLineOrEsc(size_t maxChars);
     int getKey();                            // one key, no echo
     int getWholeKey();                       // one key press, no echo: an extended key's scan code is
                                              // read with it (the 0 is returned), so it cannot reach the next input
@@ -56,6 +59,7 @@ public:
     int cellBackground(int col, int row) const;
 
 private:
+    std::optional<std::string> lineInput(size_t maxChars, bool escapable);
     struct Cell {
         uint8_t ch = ' ';
         uint8_t fg = DEFAULT_FOREGROUND;

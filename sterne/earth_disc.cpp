@@ -3,6 +3,7 @@
 #include "sterne/earth_disc.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/dial_kit.h"
 #include "core/time_angle.h"
@@ -74,9 +75,11 @@ void drawDate(plat::Surface& s, FloatPoint c, const ClockState& st) {
     drawOffsetLabel(s, WEEKDAY_LONG[st.weekdayIndex], c.x, c.y - 50.0f, WEEKDAY_COLOUR, WEEKDAY_SIZE);
 }
 
+// Centred by the name itself: a list place's name is padded with blanks to its field.
 void drawPlaceName(plat::Surface& s, const std::string& name) {
-    const int size = useFittingSize(s, name, PLACE_SIZE, PLACE_MAX_WIDTH);
-    drawShadowLabel(s, name, PLACE_X, PLACE_Y, PLACE_COLOUR, size);
+    const std::string_view shown = withoutTrailingBlanks(name);
+    const int size = useFittingSize(s, shown, PLACE_SIZE, PLACE_MAX_WIDTH);
+    drawShadowLabel(s, shown, PLACE_X, PLACE_Y, PLACE_COLOUR, size);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int SKY = 1, NOTE_INK = 0, NOTE_SIZE = 5, NOTE_X = 10;
 constexpr int SUN_NOTE_Y = 60, TWILIGHT_NOTE_Y = 75, MOON_NOTE_Y = 90;
-constexpr int16_t BELOW_ALL_DAY = 0, ABOVE_ALL_DAY = 1;
 
 constexpr float BAR_DY = 54.0f, BAR_HALF = 54.0f, BAR_SPAN = 108.0f, QUARTER_DX = 29.0f;
 constexpr float SHADE_DX = 34.0f;
@@ -48,10 +47,11 @@ void drawPolarNotes(plat::Surface& s, int16_t sunFlag, int16_t twilightFlag, int
         if (twilightFlag == BELOW_ALL_DAY) s.text(NOTE_X, TWILIGHT_NOTE_Y, "dauernd dunkel");
         if (twilightFlag == ABOVE_ALL_DAY) s.text(NOTE_X, TWILIGHT_NOTE_Y, "Dämmerlicht");
     }
-    if (sunFlag == ABOVE_ALL_DAY) {
-        s.text(NOTE_X, SUN_NOTE_Y, "immer Sonne");
-        if (twilightFlag == BELOW_ALL_DAY) s.text(NOTE_X, TWILIGHT_NOTE_Y, "immer hell");
-    }
+    if (sunFlag == ABOVE_ALL_DAY) s.text(NOTE_X, SUN_NOTE_Y, "immer Sonne");
+    // The light never ends when the Sun or its twilight stays up all day (polar day, and the
+    // nights whose twilight never ends), as the Times panel decides it.
+    if (sunFlag == ABOVE_ALL_DAY || (sunFlag != BELOW_ALL_DAY && twilightFlag == ABOVE_ALL_DAY))
+        s.text(NOTE_X, TWILIGHT_NOTE_Y, "immer hell");
     if (moonFlag == BELOW_ALL_DAY) s.text(NOTE_X, MOON_NOTE_Y, "kein Mond");
     if (moonFlag == ABOVE_ALL_DAY) s.text(NOTE_X, MOON_NOTE_Y, "Mond immer");
 }

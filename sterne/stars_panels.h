@@ -14,8 +14,9 @@ class Surface;
 namespace ziru {
 
 // Clears the whole screen to the blue sky and writes, at the upper left, what holds all day:
-// "keine Sonne" or "immer Sonne", then "dauernd dunkel", "Dämmerlicht" or "immer hell", then
-// "kein Mond" or "Mond immer". A flag of EVENTS_FOUND writes nothing.
+// "keine Sonne" or "immer Sonne", then "dauernd dunkel", "Dämmerlicht" or (the Sun or its
+// twilight up all day) "immer hell", then "kein Mond" or "Mond immer". A flag of EVENTS_FOUND
+// alone writes nothing.
 void drawPolarNotes(plat::Surface& s, int16_t sunFlag, int16_t twilightFlag, int16_t moonFlag);
 
 // The phase marker under the row of five moons: cx - 54 just after new Moon, cx at full Moon,

@@ -9,7 +9,7 @@ namespace {
 
 // As the day computation prepares it: weekday and days since 1 March from the date.
 CivilTime civilOf(CalendarDate date, const Place& place, int16_t listActive = 0,
-                  int16_t listJan = 0, int16_t listJun = 0, int16_t previousPc = 0) {
+                  int16_t listJan = 0, int16_t listJun = 0) {
     const double mjd = mjdFromDate(date, 0.0);
     CivilTimeInput in{date,
                       dateFromMjd(mjd).weekdayIndex,
@@ -17,8 +17,7 @@ CivilTime civilOf(CalendarDate date, const Place& place, int16_t listActive = 0,
                       &place,
                       listJan,
                       listJun,
-                      listActive,
-                      previousPc};
+                      listActive};
     return civilTimeOfDay(in);
 }
 
@@ -31,6 +30,9 @@ TEST(CivilTime, SummerTimeWindowAndYears) {
         {{28, 10, 2023}, 1, 2, 2}, {{29, 10, 2023}, 1, 2, 1},  // last Sunday of October
         {{24, 3, 2024}, 1, 2, 1},  {{31, 3, 2024}, 1, 2, 2},   // 31 March a Sunday
         {{24, 10, 2020}, 1, 2, 2}, {{25, 10, 2020}, 1, 2, 1},  // 25 October a Sunday
+        {{24, 3, 2029}, 1, 2, 1},  {{25, 3, 2029}, 1, 2, 2},   // the earliest last Sunday of March
+        {{27, 10, 2029}, 1, 2, 2}, {{28, 10, 2029}, 1, 2, 1},
+        {{24, 10, 2026}, 1, 2, 2}, {{25, 10, 2026}, 1, 2, 1},  // the earliest last Sunday of October
         {{15, 7, 1979}, 1, 2, 1},  {{15, 7, 1939}, 1, 2, 1},
         {{15, 7, 1980}, 1, 2, 2},  {{15, 7, 1945}, 1, 2, 2},
         {{15, 7, 1916}, 1, 2, 2},  {{15, 7, 1919}, 1, 2, 2},   {{15, 7, 1920}, 1, 2, 1},
@@ -96,21 +98,29 @@ TEST(CivilTime, ListPlaceClock) {
     EXPECT_EQ(home.pcSummerShift, 1);
     EXPECT_FLOAT_EQ(clockFromPc(14, 0, 0, home), 14.0f);
 
-    // A list place with zones 0 and 1 keeps the home place's pcSummerShift.
-    const CivilTime list = civilOf({15, 7, 2023}, BERLIN, 1, 0, 1, home.pcSummerShift);
-    EXPECT_EQ(list.zoneOffset, 1);
-    EXPECT_EQ(list.pcSummerShift, 1);
-    EXPECT_EQ(list.zoneJanuary, 1);   // the home place's, never the list place's
-    EXPECT_FLOAT_EQ(clockFromPc(14, 0, 0, list), 13.0f);
-
-    // In winter, the shift taken from a summer day stays while the list place is shown.
-    const CivilTime winter = civilOf({15, 1, 2024}, BERLIN, 1, 0, 1, home.pcSummerShift);
-    EXPECT_EQ(winter.zoneOffset, 0);
-    EXPECT_EQ(winter.pcSummerShift, 1);
-    EXPECT_FLOAT_EQ(clockFromPc(14, 0, 0, winter), 12.0f);
+    // A list place with zones 0 and 1: the home place's summer time of the date is in the PC
+    // clock, whatever date was shown before.
+    struct Case {
+        CalendarDate date;
+        int16_t listJan, listJun;
+        int16_t offset, pcShift;
+        float clock;   // at 14:00 on the PC
+    } cases[] = {
+        {{15, 7, 2023}, 0, 1, 1, 1, 13.0f},     // 14 - 1 - 1 + 1
+        {{15, 1, 2024}, 0, 1, 0, 0, 13.0f},     // 14 - 1 - 0 + 0
+        {{15, 7, 2023}, 11, 10, 10, 1, 22.0f},  // a southern list place in its winter
+        {{15, 1, 2024}, 11, 10, 11, 0, 24.0f},  // and in its summer
+    };
+    for (const Case& c : cases) {
+        const CivilTime list = civilOf(c.date, BERLIN, 1, c.listJan, c.listJun);
+        EXPECT_EQ(list.zoneOffset, c.offset) << c.date.month << " " << c.listJan;
+        EXPECT_EQ(list.pcSummerShift, c.pcShift) << c.date.month << " " << c.listJan;
+        EXPECT_EQ(list.zoneJanuary, 1);   // the home place's, never the list place's
+        EXPECT_FLOAT_EQ(clockFromPc(14, 0, 0, list), c.clock) << c.date.month << " " << c.listJan;
+    }
 
     // Minutes and seconds, and a clock that leaves the day (the frame wraps it).
-    EXPECT_FLOAT_EQ(clockFromPc(23, 45, 36, civilOf({15, 7, 2023}, BERLIN, 1, 3, 4, 1)),
+    EXPECT_FLOAT_EQ(clockFromPc(23, 45, 36, civilOf({15, 7, 2023}, BERLIN, 1, 3, 4)),
                     23.76f + 2.0f);
 }
 

@@ -41,7 +41,7 @@ TEST(Sweep, DayComputationOverYearsLatitudesLongitudes) {
                                   static_cast<int16_t>(-lon / 15.0f + 1.0f)};
                 const CivilTimeInput ci{md.date, md.weekdayIndex,
                                         static_cast<int16_t>(mjd - mjdFromDate(1, 3, y, 0.0)),
-                                        &place, 0, 0, 0, 0};
+                                        &place, 0, 0, 0};
                 const CivilTime ct = civilTimeOfDay(ci);
                 for (float depth : {6.5f, 18.0f}) {
                     const EventSearchInput in{md.date, ct.zoneOffset, ct.longitude,

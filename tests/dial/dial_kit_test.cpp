@@ -119,6 +119,9 @@ TEST(ChineseYear, FollowsTheNewMoonAfterTwentiethJanuaryAndBridgesYearZero) {
         {0.1f, 51, 2000, "Drache", "M+"},    // after 20 February always the new year
         {1.9f, 25, 2000, "Hase", "E-"},      // new moon 28 days ago lies before 21 January
         {0.2f, 25, 2000, "Drache", "M+"},    // new moon 3 days ago: day 22 is after 21 January
+        {0.0f, 20, 2000, "Drache", "M+"},    // new moon on 21 January: the earliest new year
+        {0.034f, 20, 2000, "Hase", "E-"},    // the new moon half a day earlier, on 20 January
+        {0.0f, 19, 2000, "Hase", "E-"},      // 20 January: always the year before
         {0.5f, 100, -1, "Affe", "M+"},       // 1 BC
         {0.5f, 100, 1, "Hahn", "M-"},        // 1 AD follows 1 BC
         {0.5f, 0, 1, "Affe", "M+"},          // before its new year 1 AD still belongs to 1 BC

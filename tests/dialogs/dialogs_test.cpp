@@ -8,6 +8,8 @@
 
 #include "core/day_computation.h"
 #include "core/dialogs.h"
+#include "core/places.h"
+#include "core/reminders.h"
 #include "core/module_profile.h"
 #include "zeiten/times_profile.h"
 #include "headless.h"
@@ -16,6 +18,8 @@
 namespace {
 
 using dlgtest::headlessPc;
+using dlgtest::readBytes;
+using dlgtest::writeBytes;
 using dlgtest::screenRow;
 using dlgtest::screenText;
 using dlgtest::tabs;
@@ -151,6 +155,28 @@ TEST(CoordinatesDialog, LongitudeAndLatitudeInRange) {
             EXPECT_EQ(st.place.longitude, -6.96f);
             EXPECT_EQ(st.place.zoneJanuary, 1);
         }
+    }
+}
+
+TEST(CoordinatesDialog, ADecimalCommaIsTheDecimalPoint) {
+    struct Case {
+        const char* longitude;
+        const char* latitude;
+        float lon, lat;
+    };
+    const Case cases[] = {
+        {"-9,19", "47,42", -9.19f, 47.42f},
+        {"-9.19", "47.42", -9.19f, 47.42f},
+        {"180,9", "-90,5", 180.9f, -90.5f},
+        {",5", "-,25", 0.5f, -0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longitude + std::string(" ") + c.latitude);
+        auto pc = headlessPc(std::string("jOrt{Enter}") + c.longitude + "{Enter}" + c.latitude + "{Enter}1{Enter}2{Enter}");
+        ClockState st = stateOn(20, 12, 2020);
+        ziru::coordinatesDialog(st, *pc, TIMES_PROFILE);
+        EXPECT_EQ(st.place.longitude, c.lon);
+        EXPECT_EQ(st.place.latitude, c.lat);
     }
 }
 
@@ -398,6 +424,95 @@ TEST(PeriodDialog, TheLayoutAndTheExtrasOfTheModulesThatHaveThem) {
                                   "\t    Wochen          :   52.29\n"
                                   "\t    tropische Jahre :   1.00\n")));
     EXPECT_THAT(screen, HasSubstr(" Laut Psalmen 90;10 dauert ein Menschenleben 70-80 Jahre."));
+}
+
+// ---------------------------------------------------------------- Esc
+
+// Esc at any prompt goes back to the dial with nothing changed; the dialog waits for nothing
+// more (a further wait would end the script).
+TEST(Escape, LeavesEveryPromptWithoutAChange) {
+    using Open = void (*)(ClockState&, plat::Pc&);
+    struct Case {
+        const char* keys;
+        Open open;
+    };
+    const Open date = [](ClockState& st, plat::Pc& pc) {
+        st.pendingDateEntry = 1;
+        EXPECT_FALSE(ziru::dateDialog(st, pc, TIMES_PROFILE));
+    };
+    const Open place = [](ClockState& st, plat::Pc& pc) {
+        st.pendingPlaceEntry = 1;
+        ziru::coordinatesDialog(st, pc, TIMES_PROFILE);
+    };
+    const Open time = [](ClockState& st, plat::Pc& pc) {
+        st.fixedTimeMode = 1;
+        ziru::timeOfDayDialog(st, pc);
+    };
+    const Open plus = [](ClockState& st, plat::Pc& pc) {
+        EXPECT_EQ(ziru::dayStepDialog(st, pc, TIMES_PROFILE, true), DayStepOutcome::Unchanged);
+    };
+    const Open minus = [](ClockState& st, plat::Pc& pc) {
+        EXPECT_EQ(ziru::dayStepDialog(st, pc, TIMES_PROFILE, false), DayStepOutcome::Unchanged);
+    };
+    const Open period = [](ClockState& st, plat::Pc& pc) {
+        ziru::periodDialog(st, pc, TIMES_PROFILE);
+        EXPECT_THAT(screenText(pc.console()), Not(HasSubstr("Tage ")));
+    };
+    const Open timer = [](ClockState& st, plat::Pc& pc) { ziru::timerDialog(st, pc); };
+    const Open list = [](ClockState& st, plat::Pc& pc) { EXPECT_FALSE(ziru::placeListDialog(st, pc)); };
+    const Case cases[] = {
+        {"{Esc}", date},
+        {"24.1{Esc}", date},
+        {"1.1.9999{Enter}{Esc}", date},   // asked again, then Esc
+        {"jOrt{Esc}", place},
+        {"jOrt{Enter}-7,5{Esc}", place},
+        {"jOrt{Enter}-7{Enter}50{Enter}1{Enter}{Esc}", place},
+        {"14:30{Esc}", time},
+        {"12{Esc}", plus},
+        {"{Esc}", minus},
+        {"1.1.2000{Esc}", period},
+        {"1.1.2030{Esc}", timer},
+        {"{Esc}", timer},
+        {"1.1.2030{Enter}Ziel{Esc}", timer},
+        {"{Esc}", list},
+        {"{Enter}5{Esc}", list},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        dlgtest::WorkingDir dir;
+        const std::string timerFile = "Alt\r\n5\r\n6\r\n2030\r\n";
+        writeBytes("ziru.bis", timerFile);
+        writeBytes("ziru.ort", "Sydney             -151.21     -33.87           11       10\r\n");
+        auto pc = headlessPc(c.keys);
+        ClockState st = stateOn(20, 12, 2020);
+        st.clockTime = 9.25f;
+        st.dayStep = 7;
+        st.listPlaceActive = 0;
+        c.open(st, *pc);
+        EXPECT_TRUE(pc->scriptExhausted());
+        EXPECT_TRUE(sameDate(st.displayDate, {20, 12, 2020}));
+        EXPECT_EQ(st.place.name, "Köln");
+        EXPECT_EQ(st.place.longitude, -6.96f);
+        EXPECT_EQ(st.place.latitude, 50.94f);
+        EXPECT_EQ(st.place.zoneJanuary, 1);
+        EXPECT_EQ(st.place.zoneJune, 2);
+        EXPECT_EQ(st.listPlaceActive, 0);
+        EXPECT_EQ(st.clockTime, 9.25f);
+        EXPECT_EQ(st.dayStep, 7);
+        EXPECT_EQ(st.pendingDateEntry + st.pendingPlaceEntry + st.fixedTimeMode, 0);
+        EXPECT_EQ(readBytes("ziru.bis"), timerFile);
+    }
+}
+
+// Esc at the timer question without a timer file stores the timer off, so that the question
+// does not come back at the next minute.
+TEST(Escape, WithoutATimerFileStoresTheTimerOff) {
+    dlgtest::WorkingDir dir;
+    auto pc = headlessPc("24.12.2030{Enter}{Esc}");
+    ClockState st = stateOn(20, 12, 2020);
+    ziru::timerDialog(st, *pc);
+    EXPECT_EQ(readBytes("ziru.bis"), "\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(st.timer.year, 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // memory key, and the hotkeys 1, 2, 3, s and y.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "core/frame.h"
 #include "platform/pc.h"
 #include "support/frame_run.h"
+#include "support/dates.h"
 #include "support/program_run.h"
 #include "zeiten/times_profile.h"
 
@@ -119,6 +122,80 @@ TEST(FrameProfile, TheMidnightGreetingAndRenewalComeWithTheDiscOnly) {
         const bool greeted = std::count(dial.calls.begin(), dial.calls.end(), "greeting") == 1;
         EXPECT_EQ(greeted, kind == SecondsKind::Disc);
     }
+}
+
+// Runs the loop (the keys first) until the PC clock has moved on `seconds` times and counts the
+// renewals of the day: in place (the tick goes on at a recompute) or by starting ziru.exe anew,
+// whose attempt writes the snapshot. Returns the renewals and the date shown at the end.
+struct Renewals {
+    int count;
+    CalendarDate shown;
+};
+Renewals renewalsWithin(SecondsKind kind, const std::string& keys, const std::string& clock, int seconds) {
+    const ModuleProfile p = withSeconds(kind);
+    StandInDial dial;
+    FrameRun run(p, dial, keys, clock, testsupport::KOELN_SETTINGS, "renewal.png");
+    run.dir().write("ziru.ort", "New York             74.01      40.71           -5       -4\r\n");
+    FrameStep step = FrameStep::Start;
+    while (!(step == FrameStep::KeyCheck && run.pc().scriptExhausted())) step = run.perform(step);
+    int count = 0;
+    int16_t second = run.pc().clock().now().second;
+    for (int moved = 0; moved < seconds;) {
+        // No keys are left: from the key check straight to the tick, so the run does not end.
+        const FrameStep from = step == FrameStep::KeyCheck ? FrameStep::Tick : step;
+        step = run.perform(from);
+        if (from == FrameStep::Tick && step == FrameStep::Recompute) ++count;
+        if (run.dir().exists("renewal.png")) {
+            ++count;
+            std::filesystem::remove(run.dir().file("renewal.png"));
+        }
+        const int16_t now = run.pc().clock().now().second;
+        if (now != second) ++moved;
+        second = now;
+    }
+    return {count, run.state().displayDate};
+}
+
+// Every module follows the PC's day across midnight once: the Times module starts anew, the
+// others compute the new day in place. A start in the first minute of the day renews nothing,
+// and a date the user chose stays.
+TEST(FrameMidnight, TheShownDayFollowsThePcDayOnce) {
+    struct Case {
+        SecondsKind kind;
+        const char* keys;
+        const char* clock;
+        int renewals;
+        std::optional<CalendarDate> shown;   // none: the new instance shows it
+    } cases[] = {
+        {SecondsKind::Disc, "", "2026-03-01 23:59:59.50", 1, std::nullopt},
+        {SecondsKind::Display, "", "2026-03-01 23:59:59.50", 1, CalendarDate{2, 3, 2026}},
+        {SecondsKind::None, "", "2026-03-01 23:59:59.50", 1, CalendarDate{2, 3, 2026}},
+        {SecondsKind::Disc, "", "2026-03-02 00:00:05", 0, CalendarDate{2, 3, 2026}},
+        {SecondsKind::Display, "", "2026-03-02 00:00:05", 0, CalendarDate{2, 3, 2026}},
+        {SecondsKind::None, "", "2026-03-02 00:00:05", 0, CalendarDate{2, 3, 2026}},
+        // A chosen date stays.
+        {SecondsKind::None, "t1.1.2000{Enter}", "2026-03-01 23:59:59.50", 0, CalendarDate{1, 1, 2000}},
+        {SecondsKind::Display, "+3{Enter}", "2026-03-01 23:59:59.50", 0, CalendarDate{4, 3, 2026}},
+        // New York is still on the 1st at the PC's midnight (18:00 there).
+        {SecondsKind::None, "o1{Enter}", "2026-03-01 23:59:59.50", 1, CalendarDate{1, 3, 2026}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clock) + " " + c.keys + " kind " + std::to_string(static_cast<int>(c.kind)));
+        // Three seconds: the seconds step may see the new second a pass before the tick does.
+        const Renewals r = renewalsWithin(c.kind, c.keys, c.clock, 3);
+        EXPECT_EQ(r.count, c.renewals);
+        if (c.shown) {
+            EXPECT_TRUE(testsupport::sameDate(r.shown, *c.shown)) << r.shown.day << "." << r.shown.month;
+        }
+    }
+}
+
+// New York's own midnight (06:00 on the PC in Köln) begins its new day while its date follows
+// the PC's.
+TEST(FrameMidnight, AListPlaceBeginsItsDayAtItsOwnMidnight) {
+    const Renewals r = renewalsWithin(SecondsKind::None, "o1{Enter}", "2026-03-02 05:59:59.50", 3);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_TRUE(testsupport::sameDate(r.shown, {2, 3, 2026})) << r.shown.day << "." << r.shown.month;
 }
 
 TEST(FrameProfile, OwnDateTSecondPressRestartsToToday) {
@@ -245,6 +322,22 @@ TEST(FrameHotkeys, YTogglesTheTimerAndMSetsMemoryViewedByTheProfile) {
         m.runUntil(FrameStep::KeyCheck);
         EXPECT_EQ(m.perform(FrameStep::KeyCheck), FrameStep::Recompute);
         EXPECT_EQ(m.state().memoryViewed, sets ? 1 : 0);
+    }
+}
+
+// With CapsLock on the hotkeys do what their lower-case letters do.
+TEST(FrameHotkeys, CapitalsActAsTheirLowerCaseLetters) {
+    for (const char key : {'s', 't', 'k', 'u', 'y', 'm'}) {
+        auto after = [](char typed) {
+            StandInDial dial;
+            FrameRun run(TIMES_PROFILE, dial, std::string(1, typed) + "x");   // "m" waits for a key
+            run.runUntil(FrameStep::KeyCheck);
+            const FrameStep next = run.perform(FrameStep::KeyCheck);
+            const ClockState& st = run.state();
+            return std::vector<int>{static_cast<int>(next), st.zodiacMode,    st.pendingDateEntry, st.pendingPlaceEntry,
+                                    st.fixedTimeMode,       st.timerEnabled, st.memoryViewed};
+        };
+        EXPECT_EQ(after(static_cast<char>(key - 'a' + 'A')), after(key)) << key;
     }
 }
 

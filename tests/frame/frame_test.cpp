@@ -2,6 +2,8 @@
 // minute shown, the repair of incomplete dates, the switches a restart sets back.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/frame.h"
 #include "support/frame_run.h"
 #include "zeiten/times_profile.h"
@@ -122,6 +124,67 @@ TEST(Tick, TheMonthFollowsTheDateAcrossTheMonthBoundary) {
     EXPECT_TRUE(sameDate(st.displayDate, {31, 12, 2026}));
     EXPECT_EQ(st.monthIndex, 11);
     EXPECT_STREQ(MONTH_NAMES[st.monthIndex], "Dezember");
+}
+
+// The frame after the keys, at the first tick that follows them; a place list of Sydney (1) and
+// New York (2) beside the home place Köln.
+ClockState afterKeys(const std::string& keys, const std::string& clock) {
+    testsupport::BlankDial dial;
+    testsupport::FrameRun run(TIMES_PROFILE, dial, keys, clock);
+    run.dir().write("ziru.ort",
+                    "Sydney             -151.21     -33.87           11       10\r\n"
+                    "New York             74.01      40.71           -5       -4\r\n");
+    FrameStep step = run.runUntil(FrameStep::KeyCheck);
+    while (!(step == FrameStep::Tick && run.pc().scriptExhausted())) step = run.perform(step);
+    run.perform(FrameStep::Tick);
+    return run.state();
+}
+
+// The same place, date and PC time reached by different keys show the same clock: a list place
+// shows the instant of the home clock of that date, whatever date was shown before; a place typed
+// in after a list place is the place now, with its own zones.
+TEST(ListPlace, TheSameClockWhateverWasShownBefore) {
+    struct Case {
+        const char* clock;
+        const char* direct;
+        const char* roundabout;
+        int16_t hour;   // at the place
+    } cases[] = {
+        // Sydney in its winter (zone 10) while Köln has summer time: 14 - 2 + 10.
+        {"2026-07-15 14:00:00", "o1{Enter}", "t15.1.2026{Enter}o1{Enter}", 22},
+        // New York in winter (zone -5) while Köln has none: 14 - 1 - 5.
+        {"2026-01-15 14:00:00", "o2{Enter}", "t15.7.2026{Enter}o2{Enter}", 8},
+        {"2026-01-15 14:00:00", "o2{Enter}", "+180{Enter}o2{Enter}", 8},
+        // A place typed in with zones 1 and 2 after New York shows the PC's (Köln's) time.
+        {"2026-01-15 14:00:00", "kjOrt{Enter}-7{Enter}50{Enter}1{Enter}2{Enter}",
+         "o2{Enter}kjOrt{Enter}-7{Enter}50{Enter}1{Enter}2{Enter}", 14},
+        {"2026-07-15 14:00:00", "kjOrt{Enter}-7{Enter}50{Enter}1{Enter}2{Enter}",
+         "o1{Enter}kjOrt{Enter}-7{Enter}50{Enter}1{Enter}2{Enter}", 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clock) + " " + c.roundabout);
+        const ClockState direct = afterKeys(c.direct, c.clock);
+        const ClockState roundabout = afterKeys(c.roundabout, c.clock);
+        EXPECT_EQ(roundabout.place.name, direct.place.name);
+        EXPECT_TRUE(sameDate(roundabout.displayDate, direct.displayDate));
+        EXPECT_EQ(direct.currentHour, c.hour);
+        EXPECT_EQ(roundabout.currentHour, c.hour);
+        EXPECT_EQ(roundabout.currentMinute, direct.currentMinute);
+        EXPECT_EQ(roundabout.civil.zoneOffset, direct.civil.zoneOffset);
+    }
+}
+
+// Esc in the place list of "o" or "*" keeps the place and the date shown.
+TEST(ListPlace, EscInTheListKeepsThePlaceAndTheDate) {
+    for (const char* keys : {"t1.1.2000{Enter}o{Esc}", "t1.1.2000{Enter}*{Esc}", "o1{Enter}o{Enter}{Esc}"}) {
+        SCOPED_TRACE(keys);
+        const bool sydney = keys[0] == 'o';
+        const ClockState st = afterKeys(keys, "2026-07-15 14:00:00");
+        EXPECT_EQ(st.place.name, sydney ? "Sydney             " : "Köln");
+        EXPECT_EQ(st.listPlaceActive, sydney ? 1 : 0);
+        EXPECT_EQ(st.displayDate.year, sydney ? 2026 : 2000);
+        EXPECT_EQ(st.currentHour, sydney ? 22 : 14);
+    }
 }
 
 TEST(Tick, EveryMinuteOfTheDayIsShownAtItsFirstSecond) {

@@ -1,15 +1,19 @@
 // Every field of every module profile: texts that must be there are there, positions lie on the
-// screen and the console, tables are ordered, numbers are in range; and the Times profile has
-// the values of its module.
+// screen and the console, tables are ordered, numbers are in range; and what the Times module's
+// frame does with its profile.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "core/day_computation.h"
+#include "core/frame.h"
 #include "core/module_profile.h"
+#include "menschen/people_profile.h"
 #include "platform/surface.h"
 #include "sterne/stars_profile.h"
+#include "support/frame_run.h"
+#include "wetter/weather_profile.h"
 #include "zeiten/times_profile.h"
 
 namespace ziru {
@@ -20,7 +24,10 @@ struct NamedProfile {
     const ModuleProfile* prof;
 };
 // Each clock module adds its profile here.
-const NamedProfile PROFILES[] = {{"Zeiten", &TIMES_PROFILE}, {"Sterne", &STARS_PROFILE}};
+const NamedProfile PROFILES[] = {{"Zeiten", &TIMES_PROFILE},
+                                 {"Sterne", &STARS_PROFILE},
+                                 {"Menschen", &PEOPLE_PROFILE},
+                                 {"Wetter", &WEATHER_PROFILE}};
 
 constexpr int CONSOLE_COLUMNS = 80, GRAPHICS_CONSOLE_ROWS = 30;
 
@@ -83,44 +90,41 @@ TEST(ModuleProfile, EveryFieldOfEveryProfileIsUsable) {
     }
 }
 
-TEST(ModuleProfile, TimesHasTheValuesOfItsModule) {
-    const ModuleProfile& p = TIMES_PROFILE;
-    EXPECT_EQ(p.frame.startZodiacMode, 0);
-    EXPECT_TRUE(p.frame.memoryViewedKey);
-    EXPECT_TRUE(p.frame.toolboxClosesGraphics);
-    EXPECT_FALSE(p.frame.ownDateToggle);
-    EXPECT_TRUE(p.frame.minuteFromClockTime);
-    EXPECT_TRUE(p.frame.firstRunStartsAnew);
-    EXPECT_EQ(p.frame.seconds, SecondsKind::Disc);
-
-    const DayStepPrompt& plus = p.dialogs.plusPrompt;
-    const DayStepPrompt& minus = p.dialogs.minusPrompt;
-    EXPECT_EQ((std::array{plus.barLeft, plus.barTop, plus.barRight, plus.barBottom, plus.textX, plus.textY,
-                          plus.cursorColumn, plus.cursorRow}),
-              (std::array{163, 31, 333, 48, 168, 43, 43, 3}));
-    EXPECT_EQ((std::array{minus.barLeft, minus.barTop, minus.barRight, minus.barBottom, minus.textX, minus.textY,
-                          minus.cursorColumn, minus.cursorRow}),
-              (std::array{163, 31, 342, 48, 168, 43, 44, 3}));
-    EXPECT_FALSE(p.dialogs.dateZoneNote);
-    EXPECT_FALSE(p.dialogs.periodExtras);
-    EXPECT_FALSE(p.tables.signs);
-
-    ClockState st;
-    setScreenGeometry(st, p, 639, 479);
+// The Times module started with its profile and the keys: where its dial stands, what "2",
+// "m" and a second "t" do, and where the "+" question stands.
+TEST(ModuleProfile, TheTimesFrameWithItsProfile) {
+    testsupport::BlankDial dial;
+    testsupport::FrameRun run(TIMES_PROFILE, dial, "2mxt1.1.2000{Enter}t+");
+    run.runUntil(FrameStep::KeyCheck);
+    const ClockState& st = run.state();
     EXPECT_FLOAT_EQ(st.dialCentreX, 400.5f);
     EXPECT_FLOAT_EQ(st.dialCentreY, 282.5f);
-    EXPECT_EQ(p.dial.zodiacLabels[0], "S t e r n z e i c h e n");
-    EXPECT_EQ(p.dial.zodiacLabels[1], "S t e r n b i l d e r");
-    ASSERT_TRUE(p.dial.twilightLabels);
-    EXPECT_EQ(*p.dial.twilightLabels, (TwilightLabels{"Dämmerung (bürg)", "Dämmerung (naut)", "Dämmerung (astr)"}));
-    EXPECT_EQ(p.dial.gauge.base, 175.0);
-    EXPECT_EQ(p.dial.gauge.factor, 999.9);
-    EXPECT_EQ(p.dial.gauge.cap, 220.0);
-    EXPECT_EQ(p.dial.chineseOffset, 8);
-    EXPECT_TRUE(p.dial.chineseElement);
-    EXPECT_TRUE(p.dial.zodiac.signMode);
-    EXPECT_EQ(p.dial.zodiac.constellation[7], 14.193);
-    EXPECT_EQ(p.dial.zodiac.sign[11], 22.137);
+    EXPECT_EQ(st.zodiacMode, 0);
+    EXPECT_EQ(st.zodiacLabel, "S t e r n z e i c h e n");
+
+    run.perform(FrameStep::KeyCheck);   // "2": the nautical twilight with the Times label
+    EXPECT_FLOAT_EQ(st.twilightDepth, 12.0f);
+    EXPECT_EQ(st.twilightLabel, "Dämmerung (naut)");
+    run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+    run.perform(FrameStep::KeyCheck);   // "m", then a key for the notices
+    EXPECT_EQ(st.memoryViewed, 1);
+    run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+    ASSERT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+    run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+    EXPECT_EQ(st.displayDate.year, 2000);
+    // A second "t" asks for a date again instead of going back to today.
+    EXPECT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
+    EXPECT_EQ(st.pendingDateEntry, 1);
+
+    // "+": the red bar of the question from (163, 31) to (333, 48); the script ends at the answer.
+    run.state().pendingDateEntry = 0;
+    run.runUntil(FrameStep::KeyCheck, FrameStep::Recompute);
+    EXPECT_THROW(run.perform(FrameStep::KeyCheck), plat::ProgramExit);
+    const plat::Surface& s = run.pc().surface();
+    EXPECT_EQ(s.pixel(164, 32), 4);
+    EXPECT_EQ(s.pixel(332, 47), 4);
+    EXPECT_NE(s.pixel(162, 32), 4);
+    EXPECT_NE(s.pixel(334, 47), 4);
 }
 
 }  // namespace

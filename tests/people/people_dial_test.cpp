@@ -189,4 +189,39 @@ TEST(PeopleDial, ConstellationLabelsInTheSectorColourAboveTheHorizon) {
     EXPECT_GT(down, 0);
 }
 
+// The day arcs of the ring show what holds all day where the Sun or its twilight crosses no
+// threshold: all day in polar day, all night in deep polar night, the twilight arc alone in
+// the night when only twilight comes, day and twilight without night in the bright nights.
+TEST(PeopleDial, TheRingInPolarDayAndNight) {
+    const ziru::Place north60{"60 Grad Nord", -25.0f, 60.2f, 2, 3};
+    const ziru::Place north70{"70 Grad Nord", -19.0f, 70.0f, 1, 2};
+    const ziru::Place north80{"80 Grad Nord", -15.0f, 80.0f, 1, 2};
+    constexpr int DAY = 14, TWILIGHT = 12, NIGHT = 1;
+    struct Case {
+        const ziru::Place& place;
+        int16_t month;
+        bool day, twilight, night;
+    } cases[] = {
+        {north70, 6, true, false, false},
+        {north80, 12, false, false, true},
+        {north70, 12, false, true, true},
+        {north60, 6, true, true, false},
+        {dialtest::KOELN, 6, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place.name + " " + std::to_string(c.month));
+        DrawnPeople d(c.place, {2026, c.month, 21, 12, 0, 30, 0}, ZODIAC_SIGNS);
+        dialtest::savePicture(d.s, "people_ring_" + std::to_string(static_cast<int>(c.place.latitude)) + "_" +
+                                       std::to_string(c.month));
+        // Outside the ring's blue cross bars, which end at radius 210.
+        const double r0 = 210.6, r1 = 212.4;
+        const int ring = countOnRing(d.s, DAY, r0, r1) + countOnRing(d.s, TWILIGHT, r0, r1) + countOnRing(d.s, NIGHT, r0, r1);
+        // The arcs cover the grey ring but for the hand and the gaps between arcs of whole radii.
+        EXPECT_GT(ring, 0.9 * (countOnRing(d.s, 7, r0, r1) + ring));
+        EXPECT_EQ(countOnRing(d.s, DAY, r0, r1) > ring / 50, c.day);
+        EXPECT_EQ(countOnRing(d.s, TWILIGHT, r0, r1) > ring / 50, c.twilight);
+        EXPECT_EQ(countOnRing(d.s, NIGHT, r0, r1) > ring / 50, c.night);
+    }
+}
+
 }  // namespace

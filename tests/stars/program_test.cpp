@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -36,6 +37,23 @@ bool samePicture(const plat::Surface& a, const plat::Surface& b) {
 void installCountingSterne(const WorkDir& dir) {
     dir.write("ziru.exe", "#!/bin/sh\necho start >> starts.log\nexec \"" + std::string(ZIRU_BIN_DIR) + "/sterne\"\n");
     std::filesystem::permissions(dir.file("ziru.exe"), std::filesystem::perms::owner_all);
+}
+
+// Every full redraw brings the seconds and "[m]" with it: at a start at second 0, and after a
+// redraw within the second the dial was first drawn in ("s" recomputes, a key after a key
+// without a meaning redraws).
+TEST(StarsProgram, TheSecondsComeWithEveryRedraw) {
+    struct Case {
+        int16_t second;
+        const char* keys;
+        const char* digits;
+    } cases[] = {{0, "", "0"}, {20, "{Wait:0.2}s", "20"}, {20, "{Wait:0.2}qw", "20"}};
+    for (const Case& c : cases) {
+        const plat::Surface s = run(KOELN, {2026, 5, 23, 15, 42, c.second, 0}, c.keys,
+                                    "seconds_" + std::to_string(c.second) + "_" + std::to_string(std::strlen(c.keys)));
+        EXPECT_GT(textMatch(s, 361, 309, c.digits, SECONDS, 14), SHOWN) << c.keys;
+        EXPECT_GT(textMatch(s, 609, 467, "[m]", LABEL6, 7), SHOWN) << c.keys;
+    }
 }
 
 TEST(StarsProgram, SnapshotsOfTheCases) {

@@ -83,9 +83,13 @@ TEST(StarsDial, CompassLettersByHemisphere) {
         const char* top;
         const char* bottom;
     };
-    for (const Case& c : {Case{KOELN, "S", "N"}, Case{SYDNEY, "N", "S"}}) {
+    // On the equator the northern hemisphere's letters.
+    const Place equator{"Äquator", -30.0f, 0.0f, -2, -2};
+    const Place justSouth{"Südlich", -30.0f, -0.01f, -2, -2};
+    for (const Case& c : {Case{KOELN, "S", "N"}, Case{SYDNEY, "N", "S"}, Case{equator, "S", "N"},
+                          Case{justSouth, "N", "S"}}) {
         const DrawnStars d(starsAt(c.place, {2000, 6, 21, 14, 0, 30, 0}));
-        savePicture(d.s, std::string("stars_compass_") + (c.top[0] == 'S' ? "north" : "south"));
+        savePicture(d.s, "stars_compass_" + std::to_string(c.place.latitude));
         EXPECT_GT(textMatch(d.s, 320, 201, c.top, LABEL6, 15), SHOWN) << c.place.name;
         EXPECT_GT(textMatch(d.s, 320, 417, c.bottom, LABEL6, 15), SHOWN) << c.place.name;
         EXPECT_GT(textMatch(d.s, 209, 309, "O", LABEL6, 15), SHOWN) << c.place.name;
@@ -102,12 +106,15 @@ TEST(StarsDial, AllDayNotes) {
     };
     const int16_t F = ziru::EVENTS_FOUND;
     const Case cases[] = {
+        {1, 1, F, "immer Sonne", "immer hell", ""},       // polar day
         {1, 0, F, "immer Sonne", "immer hell", ""},
-        {1, 1, F, "immer Sonne", "", ""},
+        {F, 1, F, "", "immer hell", ""},                  // a night whose twilight never ends
         {0, 1, F, "keine Sonne", "Dämmerlicht", ""},
         {0, 0, F, "keine Sonne", "dauernd dunkel", ""},
+        {0, F, F, "keine Sonne", "", ""},
         {F, F, 0, "", "", "kein Mond"},
-        {F, 1, 1, "", "", "Mond immer"},
+        {F, 1, 1, "", "immer hell", "Mond immer"},
+        {F, 0, F, "", "", ""},
         {F, F, F, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -127,6 +134,22 @@ TEST(StarsDial, AllDayNotes) {
         // Nothing but the notes on the blue sky.
         EXPECT_EQ(countColour(s, 0, 0, 0, s.maxX(), s.maxY()), ink) << c.sun << c.twilight << c.moon;
         EXPECT_EQ(countColour(s, 1, 0, 0, s.maxX(), s.maxY()), 640 * 480 - ink);
+    }
+}
+
+// The days the event search finds: polar day at 70 degrees north, a June night at 60 degrees
+// whose civil twilight never ends, an ordinary day in Köln.
+TEST(StarsDial, ImmerHellWhereTheLightNeverEnds) {
+    const Place north70{"70 Grad Nord", -19.0f, 70.0f, 1, 2};
+    const Place north60{"60 Grad Nord", -25.0f, 60.2f, 2, 3};
+    struct Case {
+        const Place& place;
+        bool bright;
+    } cases[] = {{north70, true}, {north60, true}, {KOELN, false}};
+    for (const Case& c : cases) {
+        const DrawnStars d(starsAt(c.place, {2026, 6, 21, 12, 0, 30, 0}));
+        savePicture(d.s, "stars_light_" + std::to_string(static_cast<int>(c.place.latitude)));
+        EXPECT_EQ(textMatch(d.s, 10, 75, "immer hell", NOTE, 0) > SHOWN, c.bright) << c.place.name;
     }
 }
 

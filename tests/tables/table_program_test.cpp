@@ -115,7 +115,7 @@ TEST_F(TableProgramTest, FourteenDaysInKoeln) {
     EXPECT_EQ(l[4].substr(0, 43), "21.06.  Mi    4:26    5:18 - 21:50    22:41");
     EXPECT_EQ(l[11], "");
     EXPECT_EQ(l[19], "");
-    EXPECT_EQ(l[20], "------------------------------  zyklora-uhr.example.org -----------------------------");
+    EXPECT_EQ(l[20], "------------------------------  zyklora.example -----------------------------");
     for (size_t i = 0; i + 1 < bytes.size(); ++i) {
         if (bytes[i + 1] == '\n') {
             ASSERT_EQ(bytes[i], '\r') << i;

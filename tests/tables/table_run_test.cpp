@@ -126,7 +126,7 @@ TEST_F(TableRunTest, ScreenTableThenAKey) {
     EXPECT_EQ(pc_->console().rows(), 25);
 
     // The table from the top of the cleared screen: header, 7 rows, blank, 7 rows, blank, footer
-    // (wider than the screen: it goes on in the next line).
+    // (a line wider than the screen would go on in the next line).
     std::istringstream expected(expectedTable(st, TIMES_PROFILE, 14));
     std::string line;
     int row = 1;
@@ -137,7 +137,7 @@ TEST_F(TableRunTest, ScreenTableThenAKey) {
             EXPECT_EQ(screenLine(row), part.substr(0, part.find_last_not_of(' ') + 1)) << row;
         }
     }
-    EXPECT_EQ(row, 23);
+    EXPECT_EQ(row, 22);
     EXPECT_EQ(screenLine(1), "2000... Köln");
     EXPECT_EQ(screenLine(4), "");
     EXPECT_EQ(screenLine(5).substr(0, 10), "21.06.  Mi");
@@ -146,8 +146,9 @@ TEST_F(TableRunTest, ScreenTableThenAKey) {
     EXPECT_EQ(screenLine(13).substr(0, 10), "28.06.  Mi");
     EXPECT_EQ(screenLine(19).substr(0, 10), "04.07.  Di");
     EXPECT_EQ(screenLine(20), "");
-    EXPECT_EQ(screenLine(21).substr(0, 32), "------------------------------  ");
-    EXPECT_EQ(screenLine(22), "-----");
+    // The footer in one line of the 80 columns.
+    EXPECT_EQ(screenLine(21), "------------------------------  zyklora.example -----------------------------");
+    EXPECT_EQ(screenLine(22), "");
     EXPECT_FALSE(fs::exists("14Tage.txt"));
 }
 

@@ -228,9 +228,11 @@ TEST(TableText, HeaderPerLayout) {
               "\n              =============================                =================== \n");
 }
 
+// The footer fits in one line of the 80-column text screen.
 TEST(TableText, Footer) {
-    EXPECT_EQ(tableFooter(),
-              "\n------------------------------  zyklora-uhr.example.org -----------------------------\n");
+    const std::string footer = tableFooter();
+    EXPECT_EQ(footer, "\n------------------------------  zyklora.example -----------------------------\n");
+    EXPECT_LT(footer.size() - 2, 80u);
 }
 
 TEST(TableText, MenuWithTheProfilesOptions) {
