@@ -233,7 +233,10 @@ bool canWriteTextFile(const std::string& path, std::string* error) {
     return true;
 }
 
-bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error) {
+namespace {
+
+// Replaces path by a file of these bytes through a temporary file beside it.
+bool replaceFileAtomic(const std::string& path, std::string_view data, std::string* error) {
     auto fail = [&](int err) { return cannotWrite(path, err, error); };
     struct stat old {};
     mode_t mode = NEW_FILE_MODE;
@@ -249,7 +252,6 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
     std::string tmp;
     const int fd = createTemporary(path, tmp);
     if (fd < 0) return fail(errno);
-    const std::string data = storedForm(utf8Text);
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     const int writeErr = errno;
     const bool closed = ::close(fd) == 0;
@@ -271,6 +273,16 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
     }
     removeStaleTemporaries(path);
     return true;
+}
+
+}  // namespace
+
+bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error) {
+    return replaceFileAtomic(path, storedForm(utf8Text), error);
+}
+
+bool writeUtf8FileAtomic(const std::string& path, std::string_view utf8Text, std::string* error) {
+    return replaceFileAtomic(path, utf8Text, error);
 }
 
 std::string cutChars(std::string_view utf8, size_t n) {

@@ -33,6 +33,10 @@ bool readsAsUtf8(std::string_view bytes);
 // path that no writer holds any more (left by a killed one) are removed.
 bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error = nullptr);
 
+// Writes utf8Text as it is, UTF-8 with LF line ends, in the same way: for the files that people
+// read and no program reads back (the tables).
+bool writeUtf8FileAtomic(const std::string& path, std::string_view utf8Text, std::string* error = nullptr);
+
 std::string cutChars(std::string_view utf8, size_t n);  // the first n characters (code points)
 size_t charCount(std::string_view utf8);               // a malformed byte counts as one character
 std::string toCp437(std::string_view utf8);
