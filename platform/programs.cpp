@@ -154,6 +154,10 @@ std::string programFile(const std::string& name) {
         ::dup2(nul, STDIN_FILENO);
         ::close(nul);
     }
+    // None of this program's descriptors (the window's connection, open files) go along; the
+    // report pipe is closed by the exec as well.
+    constexpr unsigned FIRST_INHERITED_FD = 3;
+    ::close_range(FIRST_INHERITED_FD, ~0U, CLOSE_RANGE_CLOEXEC);
     ::execve(file, args, environ);
     const int err = errno;
     writeAll(report, std::string_view(reinterpret_cast<const char*>(&err), sizeof err));

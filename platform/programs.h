@@ -21,8 +21,8 @@ int runProgram(const std::vector<std::string>& argv);
 int runProgramWithInput(const std::vector<std::string>& argv, std::string_view input, bool* delivered);
 
 // Starts argv[0] (looked up along PATH as execvp does) with argv, detached: in a session of its
-// own, with standard input from /dev/null, and not a child of this program, so that it neither
-// waits for it nor leaves a zombie. True once the program is running; false when it could not
+// own, with standard input from /dev/null and none of this program's other descriptors, and not
+// a child of this program, so that it neither waits for it nor leaves a zombie. True once the program is running; false when it could not
 // be started (not found, not executable). Its exit status is never known.
 bool startDetached(const std::vector<std::string>& argv);
 

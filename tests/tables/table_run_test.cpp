@@ -3,6 +3,7 @@
 // messages when the printer, the file or the viewer fail. The rows are
 // computed here with the event search, one day after another, as the frame does.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -183,13 +184,18 @@ TEST_F(TableRunTest, OtherKeysGiveNoTable) {
 
 TEST_F(TableRunTest, FourteenDayFileHandedToTheViewerDetached) {
     // The viewer stays open until the test ends it: finish must not wait for it.
+    // A descriptor of the clock's that a child would inherit: the viewer must not have it.
+    const int clockFd = ::open(".", O_RDONLY);
+    ASSERT_GE(clockFd, 3);
     const std::string viewer = script("viewer",
                                       "printf '%s\\n' \"$@\" > viewed.tmp; echo $$ > viewer.pid\n"
+                                      "[ -e /proc/$$/fd/" + std::to_string(clockFd) + " ] && echo inherited >> viewed.tmp\n"
                                       "mv viewed.tmp viewed.txt; exec sleep 60");
     setenv(VIEWER_SETTING, (viewer + " --read-only").c_str(), 1);
     makePc("c");
     const ClockState st = startState({21, 6, 2000});
     EXPECT_TRUE(runTable(st));
+    ::close(clockFd);
     EXPECT_EQ(readBytes("14Tage.txt"), expectedTable(st, TIMES_PROFILE, 14));
     EXPECT_EQ(progtest::awaitFile("viewed.txt"), "--read-only\n14Tage.txt\n");
     // Not a child of this program: nothing to wait for, no zombie once it ends.
