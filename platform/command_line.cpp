@@ -2,6 +2,7 @@
 #include "platform/command_line.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace plat {
 
@@ -10,8 +11,9 @@ namespace {
 constexpr const char* PRODUCT = "Zyklora-Uhr";
 constexpr const char* SETTINGS_DOCUMENT = ZIRU_SOURCE_DIR "/docs/platform-settings.md";
 
-}  // namespace
+enum class CommandLineAction { Run, Help, Version, Refuse };
 
+// The action for the arguments after the program name.
 CommandLineAction commandLineAction(const std::vector<std::string>& args) {
     if (args.empty()) return CommandLineAction::Run;
     if (args.size() == 1 && args[0] == "--help") return CommandLineAction::Help;
@@ -19,6 +21,7 @@ CommandLineAction commandLineAction(const std::vector<std::string>& args) {
     return CommandLineAction::Refuse;
 }
 
+// The name the program was started under (argv[0] without its directory), or title when empty.
 std::string invokedName(const char* argv0, const ProgramInfo& info) {
     std::string name = argv0 != nullptr ? argv0 : "";
     const size_t slash = name.rfind('/');
@@ -28,6 +31,7 @@ std::string invokedName(const char* argv0, const ProgramInfo& info) {
 
 std::string usageLine(const std::string& name) { return "Aufruf: " + name + " [--help | --version]\n"; }
 
+// What the program is, where it works and where the settings are described.
 std::string helpText(const std::string& name, const ProgramInfo& info) {
     return std::string(info.title) + ": " + info.summary + "\n\n" + usageLine(name) +
            "\n"
@@ -45,6 +49,8 @@ std::string versionText(const ProgramInfo& info) {
     return std::string(PRODUCT) + " " + info.title + " " + ZIRU_VERSION + "\n";
 }
 
+}  // namespace
+
 int answerCommandLine(int argc, char** argv, const ProgramInfo& info) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -55,7 +61,7 @@ int answerCommandLine(int argc, char** argv, const ProgramInfo& info) {
     case CommandLineAction::Version: std::fputs(versionText(info).c_str(), stdout); return 0;
     case CommandLineAction::Refuse: break;
     }
-    std::string complaint = "--help und --version gehen nur allein.";
+    std::string complaint = "--help und --version werden nur allein angenommen.";
     for (const std::string& a : args) {
         if (a != "--help" && a != "--version") {
             complaint = "unbekanntes Argument \"" + a + "\".";

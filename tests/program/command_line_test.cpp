@@ -97,7 +97,7 @@ TEST(CommandLine, OtherArgumentsAreRefusedWithTheUsageLine) {
         {{"--hilfe"}, "unbekanntes Argument \"--hilfe\"."},
         {{""}, "unbekanntes Argument \"\"."},
         {{"--help", "x"}, "unbekanntes Argument \"x\"."},
-        {{"--help", "--version"}, "--help und --version gehen nur allein."},
+        {{"--help", "--version"}, "--help und --version werden nur allein angenommen."},
     };
     for (const char* program : ALL_PROGRAMS) {
         for (const auto& c : cases) {
