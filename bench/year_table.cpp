@@ -1,6 +1,7 @@
 // links: ziru_zeiten_dial ziru_core
 // The one-year table as the frame makes it: 366 day computations and rows, then 1Jahr.txt
-// written whole (temporary file and rename) and handed to a viewer that does nothing ("true").
+// written whole (temporary file and rename) and handed to a viewer that does nothing ("true"),
+// started detached.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,7 +47,8 @@ void BM_YearTableFile(benchmark::State& state) {
         ziru::ClockState st = start;
         std::unique_ptr<ziru::TableRun> run = ziru::TableRun::open(st, pc, prof, year);
         run->writeRows(st);
-        benchmark::DoNotOptimize(run->finish(st, pc));
+        run->finish(st, pc);
+        benchmark::ClobberMemory();
     }
 
     fs::current_path(old);

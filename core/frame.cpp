@@ -232,7 +232,7 @@ FrameStep Frame::table() {
         return FrameStep::Recompute;
     }
     run->writeRows(st_);
-    if (run->finish(st_, pc_) == TableRun::End::Exit) pc_.exit(0);
+    run->finish(st_, pc_);
     return FrameStep::Start;
 }
 

@@ -1,5 +1,6 @@
 // The day-by-day tables: menu, header, rows and footer as text, and the run that sends them to
-// the screen, the printer command or a table file (written whole at the end, then shown).
+// the screen, the printer command or a table file (written whole at the end as UTF-8 with LF,
+// for the Linux viewers and the print system, then shown beside the clock).
 #include "core/tables.h"
 
 #include <cmath>
@@ -269,41 +270,35 @@ void TableRun::writeRows(ClockState& st) {
     }
 }
 
-TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {
+void TableRun::finish(ClockState&, plat::Pc& pc) {
     emit(tableFooter());
     switch (out_.channel) {
     case TableChannel::Screen:
         console_.getWholeKey();
-        return End::Restart;
+        return;
     case TableChannel::Printer: {
         std::string message;
         if (!printer_->submit(&message)) showMessage(console_, message);
-        return End::Restart;
+        return;
     }
     case TableChannel::File:
         break;
     }
 
     std::string error;
-    if (!plat::writeTextFileAtomic(out_.fileName, fileText_, &error)) {
+    if (!plat::writeUtf8FileAtomic(out_.fileName, fileText_, &error)) {
         showMessage(console_, "Die Tabelle ist nicht gespeichert worden.\n" + error);
-        return End::Restart;
+        return;
     }
+    // The viewer runs beside the clock, which goes back to its dial at once.
     const std::string viewer = pc.setting(VIEWER_SETTING, DEFAULT_VIEWER);
     std::vector<std::string> argv = plat::splitWords(viewer);
-    int status = -1;
-    if (!argv.empty()) {  // never the table file itself as the program
-        argv.push_back(out_.fileName);
-        status = plat::runProgram(argv);
+    if (!argv.empty()) argv.push_back(out_.fileName);  // never the table file itself as the program
+    if (argv.empty() || !plat::startDetached(argv)) {
+        showMessage(console_, "Das Anzeigeprogramm \"" + viewer +
+                                  "\" wurde nicht gefunden oder kann nicht gestartet werden.\n"
+                                  "Die Tabelle steht in der Datei " + out_.fileName + ".");
     }
-    const std::string where = std::string("Die Tabelle steht in der Datei ") + out_.fileName + ".";
-    if (status < 0) {
-        showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" wurde nicht gefunden.\n" + where);
-    } else if (status != 0) {
-        showMessage(console_, "Das Anzeigeprogramm \"" + viewer + "\" ist mit Status " + std::to_string(status) +
-                                  " beendet worden.\n" + where);
-    }
-    return End::Exit;
 }
 
 }  // namespace ziru

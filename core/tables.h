@@ -77,10 +77,10 @@ public:
     // the day computation of the next day at 12:00; tableDaysLeft counts down to 1.
     void writeRows(ClockState& st);
 
-    enum class End { Restart, Exit };  // Restart: from the graphics set-up; Exit: status 0
     // Footer; screen: waits for a key; printer: submits the job (a message when that fails);
-    // file: writes it whole (a message and Restart when that fails), then the viewer, then Exit.
-    End finish(ClockState& st, plat::Pc& pc);
+    // file: writes it whole (a message when that fails), then starts the viewer detached (a
+    // message when it cannot be started). The clock then starts again from its graphics set-up.
+    void finish(ClockState& st, plat::Pc& pc);
 
 private:
     TableRun(plat::Pc& pc, const ModuleProfile& prof, const TableOutput& out);

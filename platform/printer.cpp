@@ -5,23 +5,8 @@
 #include <vector>
 
 #include "platform/programs.h"
-#include "platform/textfile.h"
 
 namespace plat {
-
-namespace {
-
-// The job as it goes to the printer: CP437, each '\n' as CR LF.
-std::string printerBytes(std::string_view utf8) {
-    std::string out;
-    for (char c : toCp437(utf8)) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-}  // namespace
 
 PrinterJob::PrinterJob() {
     const char* env = std::getenv(PRINTER_SETTING);
@@ -41,7 +26,7 @@ bool PrinterJob::submit(std::string* message) {
     if (words.empty()) return fail("Es ist kein Druckbefehl eingestellt (ZIRU_PRINTER).");
     const std::string name = "Der Druckbefehl \"" + command_ + "\"";
     bool delivered = false;
-    const int status = runProgramWithInput(words, printerBytes(text_), &delivered);
+    const int status = runProgramWithInput(words, text_, &delivered);
     if (status < 0) return fail(name + " wurde nicht gefunden oder kann nicht gestartet werden.");
     if (status != 0) {
         return fail(name + " ist mit Status " + std::to_string(status) + " fehlgeschlagen; der Ausdruck ist nicht erfolgt.");

@@ -1,5 +1,5 @@
-// The printer stream: a print job is collected and then piped, as CP437 with CR LF, to the
-// printer command's standard input as one job.
+// The printer stream: a print job is collected and then piped, as UTF-8 with LF (what the print
+// system reads as plain text), to the printer command's standard input as one job.
 #pragma once
 
 #include <string>

@@ -1,8 +1,10 @@
-// The entry point of the programs: settings, Pc with the sdl window, ProgramExit to exit status.
+// The entry point of the programs: command line, settings, Pc with the sdl window, ProgramExit
+// to exit status.
 #include "platform/program_main.h"
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -20,6 +22,19 @@ int runProgram(const std::function<void(Pc&)>& body) {
     }
     std::fflush(nullptr);
     return status;
+}
+
+int runProgram(int argc, char** argv, const ProgramInfo& info, const std::function<void(Pc&)>& body) {
+    const int answered = answerCommandLine(argc, argv, info);
+    if (answered >= 0) return answered;
+    if (info.refusal != nullptr) {
+        const std::string why = info.refusal();
+        if (!why.empty()) {
+            std::fputs(why.c_str(), stderr);
+            return 1;
+        }
+    }
+    return runProgram(body);
 }
 
 }  // namespace plat

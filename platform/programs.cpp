@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,9 +129,98 @@ int spawnAndWait(const std::vector<std::string>& argv, const std::string_view* i
     return exitCode(status);
 }
 
+// The first name along PATH (an empty entry is the current directory) that accept takes; "".
+std::string alongPath(const std::string& name, const char* pathList, bool (*accept)(const std::string&)) {
+    const std::string dirs = pathList;
+    size_t start = 0;
+    for (;;) {
+        const size_t colon = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+        const std::string candidate = dir.empty() ? name : dir + "/" + name;
+        if (accept(candidate)) return candidate;
+        if (colon == std::string::npos) return "";
+        start = colon + 1;
+    }
+}
+
+bool isProgramFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The file execvp would run for name; "" when there is none.
+std::string programFile(const std::string& name) {
+    constexpr const char* DEFAULT_PATH = "/bin:/usr/bin";  // execvp's search without PATH
+    if (name.find('/') != std::string::npos) return isProgramFile(name) ? name : "";
+    const char* path = std::getenv("PATH");
+    return alongPath(name, path != nullptr ? path : DEFAULT_PATH, isProgramFile);
+}
+
+// In a child of a process that may have threads: only async-signal-safe calls. Execs file as
+// the detached program, or writes errno to report and ends.
+[[noreturn]] void execDetached(const char* file, char* const* args, int report) {
+    ::setsid();
+    const pid_t program = ::fork();
+    if (program != 0) {
+        const int err = errno;
+        if (program < 0) writeAll(report, std::string_view(reinterpret_cast<const char*>(&err), sizeof err));
+        ::_exit(program < 0 ? 1 : 0);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &dfl, nullptr);
+    const int nul = ::open("/dev/null", O_RDONLY);
+    if (nul > STDIN_FILENO) {
+        ::dup2(nul, STDIN_FILENO);
+        ::close(nul);
+    }
+    // None of this program's descriptors (the window's connection, open files) go along; the
+    // report pipe is closed by the exec as well.
+    constexpr unsigned FIRST_INHERITED_FD = 3;
+    ::close_range(FIRST_INHERITED_FD, ~0U, CLOSE_RANGE_CLOEXEC);
+    ::execve(file, args, environ);
+    const int err = errno;
+    writeAll(report, std::string_view(reinterpret_cast<const char*>(&err), sizeof err));
+    ::_exit(127);
+}
+
 }  // namespace
 
 int runProgram(const std::vector<std::string>& argv) { return spawnAndWait(argv, nullptr, nullptr); }
+
+bool startDetached(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv[0].empty()) return false;
+    const std::string file = programFile(argv[0]);
+    if (file.empty()) return false;
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    // The exec's errno comes back through the pipe; a successful exec closes it empty.
+    int report[2] = {-1, -1};
+    if (::pipe2(report, O_CLOEXEC) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t middle = ::fork();
+    if (middle == 0) {
+        ::close(report[0]);
+        execDetached(file.c_str(), args.data(), report[1]);
+    }
+    ::close(report[1]);
+    int status = -1;
+    if (middle > 0) {
+        while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    int err = 0;
+    ssize_t n = 0;
+    while ((n = ::read(report[0], &err, sizeof err)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    return middle > 0 && n == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 int runProgramWithInput(const std::vector<std::string>& argv, std::string_view input, bool* delivered) {
     if (delivered) *delivered = false;
@@ -142,17 +232,7 @@ std::string findFile(const std::string& name) {
     if (name.find('/') != std::string::npos) return fileExists(name) ? name : "";
     if (fileExists(name)) return name;
     const char* path = std::getenv("PATH");
-    if (path == nullptr) return "";
-    const std::string dirs = path;
-    size_t start = 0;
-    for (;;) {
-        const size_t colon = dirs.find(':', start);
-        const std::string dir = dirs.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-        const std::string candidate = dir.empty() ? name : dir + "/" + name;
-        if (fileExists(candidate)) return candidate;
-        if (colon == std::string::npos) return "";
-        start = colon + 1;
-    }
+    return path == nullptr ? "" : alongPath(name, path, fileExists);
 }
 
 bool renameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }

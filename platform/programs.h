@@ -20,6 +20,12 @@ int runProgram(const std::vector<std::string>& argv);
 // program did not read all of it before it ended (however small the input).
 int runProgramWithInput(const std::vector<std::string>& argv, std::string_view input, bool* delivered);
 
+// Starts argv[0] (looked up along PATH as execvp does) with argv, detached: in a session of its
+// own, with standard input from /dev/null and none of this program's other descriptors, and not
+// a child of this program, so that it neither waits for it nor leaves a zombie. True once the program is running; false when it could not
+// be started (not found, not executable). Its exit status is never known.
+bool startDetached(const std::vector<std::string>& argv);
+
 // A file name looked up in the current directory first, then along PATH (an empty PATH entry
 // is the current directory). The path found, or "" when not found. A name with a '/' is only
 // looked up as it stands.

@@ -383,13 +383,11 @@ bool canWriteTextFile(const std::string& path, std::string* error) {
     return true;
 }
 
-bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error, WriteCheck check) {
+namespace {
+
+// Replaces path by a file of these bytes through a temporary file beside its target.
+bool replaceFileAtomic(const std::string& path, std::string_view data, std::string* error) {
     auto fail = [&](int err) { return cannotWrite(path, err, error); };
-    const std::string data = storedForm(utf8Text);
-    if (check == WriteCheck::Exact) {
-        const std::string problem = exactProblem(utf8Text, data);
-        if (!problem.empty()) return cannotWrite(path, problem, error);
-    }
     if (data.size() > MAX_TEXT_FILE_BYTES) return fail(EFBIG);
     const std::optional<WriteTarget> target = targetFor(path, error);
     if (!target) return false;
@@ -418,6 +416,21 @@ bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std
     }
     removeStaleTemporaries(target->path);
     return true;
+}
+
+}  // namespace
+
+bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error, WriteCheck check) {
+    const std::string data = storedForm(utf8Text);
+    if (check == WriteCheck::Exact) {
+        const std::string problem = exactProblem(utf8Text, data);
+        if (!problem.empty()) return cannotWrite(path, problem, error);
+    }
+    return replaceFileAtomic(path, data, error);
+}
+
+bool writeUtf8FileAtomic(const std::string& path, std::string_view utf8Text, std::string* error) {
+    return replaceFileAtomic(path, utf8Text, error);
 }
 
 std::string cutChars(std::string_view utf8, size_t n) {

@@ -68,6 +68,10 @@ enum class WriteCheck { Lenient, Exact };
 bool writeTextFileAtomic(const std::string& path, std::string_view utf8Text, std::string* error = nullptr,
                          WriteCheck check = WriteCheck::Lenient);
 
+// Writes utf8Text as it is, UTF-8 with LF line ends, in the same way: for the files that people
+// read and no program reads back (the tables).
+bool writeUtf8FileAtomic(const std::string& path, std::string_view utf8Text, std::string* error = nullptr);
+
 std::string cutChars(std::string_view utf8, size_t n);  // the first n characters (code points)
 size_t charCount(std::string_view utf8);               // a malformed byte counts as one character
 std::string toCp437(std::string_view utf8);

@@ -1,18 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs that are missing (as root, or through sudo).
+# Installs the Debian packages of the named groups that are missing (as root, or through sudo).
 # Quick when everything is there: one dpkg-query, no apt-get.
+# Usage: deps.sh [build] [test] [fuzz]   (default: build)
+#   build: building and running the programs (scripts/run.sh)
+#   test:  the tests and benchmarks (scripts/test.sh, with build)
+#   fuzz:  the fuzz build (scripts/fuzz.sh, with build)
 set -euo pipefail
-packages=(
+build=(
   cmake make g++ pkg-config                 # build
   libsdl2-dev libx11-dev libpng-dev         # window (its X connection), snapshots
-  libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
-  python3-ephem                             # reference values for the astronomy tests
   binutils                                  # strip: the set-up installs the programs without debug information
+)
+test=(
+  libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
+  python3-ephem                             # reference values for the astronomy tests
   xvfb xauth xdotool x11-utils              # the window test under a virtual display (xprop reads the icon)
   desktop-file-utils                        # the desktop entry test (desktop-file-validate)
+)
+fuzz=(
   clang libclang-rt-14-dev                  # libFuzzer for the fuzz build (scripts/fuzz.sh)
 )
+
+packages=()
+for group in "${@:-build}"; do
+  case $group in
+    build) packages+=("${build[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "deps.sh: unknown group \"$group\" (build, test, fuzz)" >&2; exit 2 ;;
+  esac
+done
 
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()

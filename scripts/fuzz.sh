@@ -14,7 +14,7 @@ if [ "${1:-}" = "-j" ]; then
 fi
 seconds=${1:?seconds per target}
 shift
-"$here/scripts/deps.sh"
+"$here/scripts/deps.sh" build fuzz
 
 build=$here/build/fuzz
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

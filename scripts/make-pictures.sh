@@ -22,7 +22,7 @@ mkdir -p "$out/data/icons" "$out/docs/pictures"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 work=$scratch/work
-XDG_DATA_HOME=$scratch/data "$here/scripts/setup-workdir.sh" "$build" "$work" >/dev/null
+XDG_DATA_HOME=$scratch/data XDG_BIN_HOME=$scratch/bin "$here/scripts/setup-workdir.sh" "$build" "$work" >/dev/null
 # ziru.dat (name in CP437, longitude west positive, latitude, zones in January and June) and
 # the timer switched off.
 printf 'K\224ln\r\n-6.960000\r\n50.940000\r\n1\r\n2\r\n' >"$work/ziru.dat"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the CPU of a whole process that writes the 14-day table of Köln from 21 June 2000 to
-# 14Tage.txt (headless, keys "d" "c", the viewer "true"): user + system time of the process and
-# of what it waited for (wait4's rusage, as /usr/bin/time reads it, but in microseconds).
+# 14Tage.txt (headless, keys "d" "c", the viewer "true", then the dial again): user + system time
+# of the process and of what it waited for (wait4's rusage, as /usr/bin/time reads it, but in
+# microseconds); the viewer runs detached and is not counted.
 # Several programs are run interleaved, so that the machine's load falls on each alike.
 # Usage: measure-table-cpu.sh <runs> <zeiten program>...
 set -euo pipefail

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up (or updates) the working directory of the clock: the programs under the names the
 # tool box rotates, stripped of the debug information the build keeps; the shipped data files;
-# the icon and the desktop entry under the user's data directory. An update replaces only what
+# the icon and the desktop entry under the user's data directory; the launcher zyklora-uhr in
+# ~/.local/bin (or $XDG_BIN_HOME), which starts the installed module in the working directory,
+# from wherever it is called. An update replaces only what
 # changed (so running it again is quick), keeps which module is installed as ziru.exe, and
 # never touches the user's data files.
 # Usage: setup-workdir.sh <build dir> [working dir]
@@ -9,6 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=${1:?build directory}/bin
 data_home=${XDG_DATA_HOME:-$HOME/.local/share}
+bin_home=${XDG_BIN_HOME:-$HOME/.local/bin}
 work=${2:-$data_home/zyklora-uhr}
 case $work in
   *[[:cntrl:]]*) echo "setup-workdir.sh: the working directory must not contain control characters" >&2; exit 1 ;;
@@ -52,6 +55,20 @@ for size in 48 64 128 256; do
   put 644 "$here/data/icons/zyklora-uhr-$size.png" "$data_home/icons/hicolor/${size}x$size/apps/zyklora-uhr.png"
 done
 
+# The launcher: the working directory as one single-quoted sh word.
+sh_word() { printf "'%s'" "${1//\'/\'\\\'\'}"; }
+cat >"$scratch/launcher" <<LAUNCHER
+#!/bin/sh
+# Starts the installed module of the Zyklora-Uhr in its working directory.
+cd $(sh_word "$work") || exit 1
+exec ./ziru.exe "\$@"
+LAUNCHER
+put 755 "$scratch/launcher" "$bin_home/zyklora-uhr"
+case ":${PATH:-}:" in
+  *":$bin_home:"*) ;;
+  *) echo "setup-workdir.sh: $bin_home is not in PATH; the launcher is $bin_home/zyklora-uhr" >&2 ;;
+esac
+
 # Desktop entry values: a string escapes its backslashes; the program in Exec is one quoted
 # word, with ", `, $ and \ escaped inside the quotes and % doubled.
 string_value() { printf '%s' "${1//\\/\\\\}"; }
@@ -70,7 +87,7 @@ Name=Zyklora-Uhr
 Comment=Almanach-Uhr: Sonne, Mond, Dämmerung
 Icon=zyklora-uhr
 Path=$(string_value "$work")
-Exec=$(exec_word "$work/ziru.exe")
+Exec=$(exec_word "$bin_home/zyklora-uhr")
 Terminal=false
 Categories=Utility;Clock;
 StartupWMClass=ziru.exe

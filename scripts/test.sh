@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
-"$here/scripts/deps.sh"
+"$here/scripts/deps.sh" build test
 
 # The options are given each time: scripts/run.sh builds the same folder without tests.
 "$here/scripts/build.sh" release -DZIRU_TESTS=ON -DZIRU_BENCH=ON

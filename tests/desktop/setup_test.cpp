@@ -1,7 +1,8 @@
 // The set-up of a working directory as scripts/setup-workdir.sh does it: stripped programs
-// that still run, the icon where the desktop looks for it, a desktop entry that validates and
-// starts the installed clock even from a path with blanks and quotes, and a second run that
-// changes nothing while an update replaces just the program.
+// that still run, the icon where the desktop looks for it, a launcher that starts the installed
+// clock in its working directory from anywhere, a desktop entry that validates and starts the
+// launcher, even from a path with blanks and quotes, and a second run that changes nothing
+// while an update replaces just the program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,7 @@ using progtest::WorkDir;
 
 const std::string SETUP = std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh";
 const fs::path BUILD = fs::path(ZIRU_BIN_DIR).parent_path();
-constexpr const char* ODD_NAME = "Zyklora Uhr $HOME %u \"x\" \\y `z`";  // what Exec must quote
+constexpr const char* ODD_NAME = "Zyklora Uhr $HOME %u \"x\" 'w' \\y `z`";  // what Exec and sh must quote
 constexpr int ICON_SIZES[] = {48, 64, 128, 256};
 
 // The value of a key in a desktop entry's text, "" when missing.
@@ -60,9 +61,12 @@ std::string execProgram(const std::string& value) {
     return word;
 }
 
-// Runs the set-up from a build directory into work, with the user's data directory in data.
+// Runs the set-up from a build directory into work, with the user's data directory in data
+// and the home directory (for ~/.local/bin) beside it.
 int setUp(const fs::path& build, const fs::path& work, const fs::path& data) {
-    return plat::runProgram({"env", "XDG_DATA_HOME=" + data.string(), "bash", SETUP, build.string(), work.string()});
+    const fs::path home = data.parent_path() / "home";
+    return plat::runProgram({"env", "-u", "XDG_BIN_HOME", "HOME=" + home.string(), "XDG_DATA_HOME=" + data.string(),
+                             "bash", SETUP, build.string(), work.string()});
 }
 
 std::map<std::string, fs::file_time_type> modificationTimes(const fs::path& root) {
@@ -81,6 +85,7 @@ protected:
     fs::path work() const { return dir_.path() / ODD_NAME; }
     fs::path data() const { return dir_.path() / "data"; }
     fs::path entryFile() const { return data() / "applications" / "zyklora-uhr.desktop"; }
+    fs::path launcher() const { return dir_.path() / "home" / ".local" / "bin" / "zyklora-uhr"; }
 
     WorkDir dir_{"setup"};
 };
@@ -106,7 +111,7 @@ TEST_F(InstalledWorkDir, TheDesktopEntryValidatesNamesTheIconAndStartsTheInstall
     EXPECT_EQ(plat::runProgram({"desktop-file-validate", entryFile().string()}), 0) << testsupport::readBytes(entryFile());
 
     const std::string entry = testsupport::readBytes(entryFile());
-    EXPECT_EQ(execProgram(entryValue(entry, "Exec")), (work() / "ziru.exe").string()) << entry;
+    EXPECT_EQ(execProgram(entryValue(entry, "Exec")), launcher().string()) << entry;
     const std::string icon = entryValue(entry, "Icon");
     ASSERT_FALSE(icon.empty()) << entry;
     for (const int size : ICON_SIZES) {
@@ -118,6 +123,24 @@ TEST_F(InstalledWorkDir, TheDesktopEntryValidatesNamesTheIconAndStartsTheInstall
         EXPECT_EQ(image.width, size) << file;
         EXPECT_EQ(image.height, size) << file;
     }
+}
+
+// Started from another directory, the launcher runs the installed clock in the working
+// directory (where the clock finds its home place) and hands on its arguments.
+TEST_F(InstalledWorkDir, TheLauncherStartsTheInstalledClockInItsWorkingDirectory) {
+    ASSERT_EQ(fs::status(launcher()).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+    dir_.write(std::string(ODD_NAME) + "/ziru.dat", "Berlin\r\n-13.400000\r\n52.500000\r\n1\r\n2\r\n");
+    dir_.write(std::string(ODD_NAME) + "/ziru.bis", "\r\n0\r\n0\r\n0\r\n");
+    WorkDir elsewhere("setup-elsewhere");
+    const std::string snapshot = elsewhere.file("screen.png").string();
+    const int status = plat::runProgram({"env", "-C", elsewhere.path().string(), "ZIRU_VIDEO=headless", "ZIRU_KEYS=",
+                                         "ZIRU_CLOCK=2026-05-23 15:42:10", "ZIRU_SNAPSHOT=" + snapshot,
+                                         launcher().string()});
+    EXPECT_EQ(status, 0);   // in the empty directory it was called from, the clock refuses to start
+    EXPECT_TRUE(progtest::readPicture(snapshot).ok);
+    EXPECT_EQ(dir_.read(std::string(ODD_NAME) + "/ziru.dat"), "Berlin\r\n-13.400000\r\n52.500000\r\n1\r\n2\r\n");
+    EXPECT_EQ(plat::runProgram({"env", "-C", elsewhere.path().string(), launcher().string(), "--bad"}), 2);
+    EXPECT_EQ(plat::runProgram({"env", "-C", elsewhere.path().string(), launcher().string(), "--version"}), 0);
 }
 
 TEST_F(InstalledWorkDir, RunningItAgainChangesNothingAndAnUpdateReplacesOnlyTheProgram) {

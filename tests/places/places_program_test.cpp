@@ -50,7 +50,7 @@ void installCountingZeiten(const WorkDir& dir) {
 
 // The first row of a 14-day table: the sunrise as hours and minutes.
 std::pair<int, int> firstSunrise(const std::string& table) {
-    const size_t row = table.find("\r\n\r\n");  // the rows follow the header and one blank line
+    const size_t row = table.find("\n\n");  // the rows follow the header and one blank line
     if (row == std::string::npos) return {-1, -1};
     int day = 0, month = 0, twilightHour = 0, twilightMinute = 0, hour = -1, minute = -1;
     char weekday[8];

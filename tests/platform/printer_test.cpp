@@ -1,4 +1,4 @@
-// The printer stream: the whole job reaches the printer command as CP437 with CR LF in one
+// The printer stream: the whole job reaches the printer command as UTF-8 with LF in one
 // piece; a missing or failing command gives a clear German message, never a crash.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using testsupport::TempDir;
 // A printer that records its standard input into a file, started without a shell.
 std::string recordingPrinter(const std::string& file) { return "dd status=none of='" + file + "'"; }
 
-TEST(Printer, TheWholeJobArrivesAsCp437WithCrLf) {
+TEST(Printer, TheWholeJobArrivesAsUtf8WithLf) {
     TempDir dir;
     const std::string out = dir.file("Druck mit Blank.prn");
     plat::PrinterJob job(recordingPrinter(out));
@@ -23,7 +23,7 @@ TEST(Printer, TheWholeJobArrivesAsCp437WithCrLf) {
     job.write("Ort :\t Köln\n");
     std::string error;
     ASSERT_TRUE(job.submit(&error)) << error;
-    EXPECT_EQ(readBytes(out), "Tabellarische \x9A" "bersicht\r\nOrt :\t K\x94ln\r\n");
+    EXPECT_EQ(readBytes(out), "Tabellarische \xC3\x9C" "bersicht\nOrt :\t K\xC3\xB6ln\n");
 }
 
 TEST(Printer, ALargeJobIsOneJob) {
@@ -33,7 +33,7 @@ TEST(Printer, ALargeJobIsOneJob) {
     std::string expected;
     for (int i = 0; i < 5000; ++i) {
         job.write("Zeile " + std::to_string(i) + " äöü\n");
-        expected += "Zeile " + std::to_string(i) + " \x84\x94\x81\r\n";
+        expected += "Zeile " + std::to_string(i) + " \xC3\xA4\xC3\xB6\xC3\xBC\n";
     }
     std::string error;
     ASSERT_TRUE(job.submit(&error)) << error;
@@ -49,7 +49,7 @@ TEST(Printer, TheCommandComesFromZiruPrinter) {
     job.write("x\n");
     std::string error;
     ASSERT_TRUE(job.submit(&error)) << error;
-    EXPECT_EQ(readBytes(out), "x\r\n");
+    EXPECT_EQ(readBytes(out), "x\n");
 }
 
 TEST(Printer, FailuresGiveAClearMessage) {

@@ -193,17 +193,17 @@ TEST(StarsProgram, FourteenDayTableFile) {
         dir.installModule(programs[i]);
         dir.copyData("ziru.ort");
         dir.homePlace("Köln", -6.96, 50.94, 1, 2);
-        dir.write("viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > viewed.txt\n");
+        dir.write("viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > viewed.tmp\nmv viewed.tmp viewed.txt\n");
         std::filesystem::permissions(dir.file("viewer.sh"), std::filesystem::perms::owner_all);
         const progtest::RunResult r = progtest::runClock(
             dir, {{"ZIRU_CLOCK", "2000-06-21 12:00:00"}, {"ZIRU_KEYS", "{Wait:0.3}dc"},
                   {"ZIRU_VIEWER", dir.file("viewer.sh").string()}});
         EXPECT_EQ(r.status, 0) << programs[i];
-        EXPECT_EQ(dir.read("viewed.txt"), "14Tage.txt\n") << programs[i];
+        EXPECT_EQ(progtest::awaitFile(dir.file("viewed.txt")), "14Tage.txt\n") << programs[i];
         tables[i] = dir.read("14Tage.txt");
     }
     // The Stars table has the Times columns (the day length, no signs).
-    EXPECT_EQ(tables[0].rfind("2000... K\x94ln\r\n", 0), 0u);
+    EXPECT_EQ(tables[0].rfind("2000... K\xC3\xB6ln\n", 0), 0u);
     EXPECT_NE(tables[0].find("21.06.  Mi    4:26    5:18 - 21:50    22:41"), std::string::npos);
     EXPECT_EQ(tables[0], tables[1]);
 }

@@ -88,6 +88,13 @@ inline RunResult runHeadless(const fs::path& program, const WorkDir& dir,
     return result;
 }
 
+// The bytes of a file that a detached program (a viewer) writes whole, by a rename: waited for
+// up to ten seconds, since nothing tells when it has run; "" when it never comes.
+inline std::string awaitFile(const fs::path& path) {
+    for (int i = 0; i < 400 && !fs::exists(path); ++i) usleep(25000);
+    return testsupport::readBytes(path);
+}
+
 // Runs ./ziru.exe of the working directory.
 inline RunResult runClock(const WorkDir& dir, const std::map<std::string, std::string>& env,
                           int timeoutSeconds = 60) {

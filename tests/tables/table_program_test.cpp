@@ -1,6 +1,6 @@
 // The tables through the built Times program, headless in a temporary working directory: key
-// "d", the menu choice, the rows of the frame's day computations, the files, the printer
-// command and the viewer. The expected rows are computed here with the frame's day
+// "d", the menu choice, the rows of the frame's day computations, the files (UTF-8 with LF),
+// the printer command and the viewer beside the clock, which goes back to its dial. The expected rows are computed here with the frame's day
 // computation, one day after another, as the program must do it.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/module_profile.h"
 #include "zeiten/times_profile.h"
 #include "core/tables.h"
-#include "tables/stored_form.h"
+#include "tables/table_bytes.h"
 #include "platform/textfile.h"
 #include "support/frame_run.h"
 #include "support/program_run.h"
@@ -66,12 +66,16 @@ class TableProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { dir_.installZeiten(); }
 
-    // A viewer that writes its arguments to viewed.txt.
-    std::string recordingViewer() {
-        dir_.write("viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > viewed.txt\n");
+    // A viewer that writes its arguments to viewed.txt (whole, by a rename); one that staysOpen
+    // writes its process id to viewer.pid first and then waits far longer than a run may take.
+    std::string recordingViewer(bool staysOpen = false) {
+        dir_.write("viewer.sh", std::string("#!/bin/sh\necho $$ > viewer.pid\n") +
+                                    "printf '%s\\n' \"$@\" > viewed.tmp\nmv viewed.tmp viewed.txt\n" +
+                                    (staysOpen ? "exec sleep 300\n" : ""));
         std::filesystem::permissions(dir_.file("viewer.sh"), std::filesystem::perms::owner_all);
         return dir_.file("viewer.sh").string();
     }
+    std::string viewed() { return progtest::awaitFile(dir_.file("viewed.txt")); }
 
     // Runs the clock at home from 12:00:00 on date with the keys and further settings.
     int run(const Home& home, CalendarDate date, const std::string& keys,
@@ -104,9 +108,11 @@ protected:
 
 TEST_F(TableProgramTest, FourteenDaysInKoeln) {
     ASSERT_EQ(run(KOELN, {21, 6, 2000}, "dc"), 0);
+    EXPECT_EQ(screenHeight(), 480);   // back on the dial
+    EXPECT_EQ(viewed(), "14Tage.txt\n");
     const std::string bytes = dir_.read("14Tage.txt");
-    EXPECT_EQ(bytes, storedForm(expectedTable(KOELN, {21, 6, 2000}, 14)));
-    EXPECT_EQ(dir_.read("viewed.txt"), "14Tage.txt\n");
+    EXPECT_EQ(bytes, expectedTable(KOELN, {21, 6, 2000}, 14));
+    EXPECT_TRUE(isUtf8(bytes));
 
     const std::vector<std::string> l = lines("14Tage.txt");
     ASSERT_EQ(l.size(), 3u + 1 + 14 + 2 + 1);
@@ -116,11 +122,7 @@ TEST_F(TableProgramTest, FourteenDaysInKoeln) {
     EXPECT_EQ(l[11], "");
     EXPECT_EQ(l[19], "");
     EXPECT_EQ(l[20], "------------------------------  zyklora.example -----------------------------");
-    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i + 1] == '\n') {
-            ASSERT_EQ(bytes[i], '\r') << i;
-        }
-    }
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
 }
 
 TEST_F(TableProgramTest, WeeklyBlankLinesWhateverTheStartDay) {
@@ -129,14 +131,14 @@ TEST_F(TableProgramTest, WeeklyBlankLinesWhateverTheStartDay) {
         const std::vector<std::string> l = lines("14Tage.txt");
         ASSERT_EQ(l.size(), 21u) << start.day;
         for (size_t i = 4; i < 20; ++i) EXPECT_EQ(l[i].empty(), i == 11 || i == 19) << start.day << " " << i;
-        EXPECT_EQ(dir_.read("14Tage.txt"), storedForm(expectedTable(KOELN, start, 14))) << start.day;
+        EXPECT_EQ(dir_.read("14Tage.txt"), expectedTable(KOELN, start, 14)) << start.day;
     }
 }
 
 TEST_F(TableProgramTest, YearTableFrom1January2001) {
     ASSERT_EQ(run(KOELN, {1, 1, 2001}, "dd"), 0);
-    EXPECT_EQ(dir_.read("1Jahr.txt"), storedForm(expectedTable(KOELN, {1, 1, 2001}, 366)));
-    EXPECT_EQ(dir_.read("viewed.txt"), "1Jahr.txt\n");
+    EXPECT_EQ(viewed(), "1Jahr.txt\n");
+    EXPECT_EQ(dir_.read("1Jahr.txt"), expectedTable(KOELN, {1, 1, 2001}, 366));
     const std::vector<std::string> r = rows("1Jahr.txt");
     ASSERT_EQ(r.size(), 366u);
     EXPECT_EQ(r.front().substr(0, 10), "01.01.  Mo");
@@ -176,14 +178,15 @@ TEST_F(TableProgramTest, SeventyDegreesNorth) {
         EXPECT_EQ(row.substr(18, 16), "    0:00 -  0:00") << row;
         EXPECT_EQ(row.substr(43, 9), "      0.0") << row;
     }
-    EXPECT_EQ(dir_.read("14Tage.txt"), storedForm(expectedTable(TROMSO, {14, 12, 2000}, 14)));
+    EXPECT_EQ(dir_.read("14Tage.txt"), expectedTable(TROMSO, {14, 12, 2000}, 14));
 }
 
 TEST_F(TableProgramTest, PrinterJobThenBackToTheDial) {
     dir_.write("printer.sh", "#!/bin/sh\ncat >> printed.bin\necho job >> jobs.txt\n");
     std::filesystem::permissions(dir_.file("printer.sh"), std::filesystem::perms::owner_all);
     ASSERT_EQ(run(KOELN, {21, 6, 2000}, "db{Enter}", {{"ZIRU_PRINTER", dir_.file("printer.sh").string()}}), 0);
-    EXPECT_EQ(dir_.read("printed.bin"), storedForm(expectedTable(KOELN, {21, 6, 2000}, 14)));
+    EXPECT_EQ(dir_.read("printed.bin"), expectedTable(KOELN, {21, 6, 2000}, 14));
+    EXPECT_TRUE(isUtf8(dir_.read("printed.bin")));
     EXPECT_EQ(dir_.read("jobs.txt"), "job\n");
     EXPECT_EQ(screenHeight(), 480);   // the module started again and drew its dial
     EXPECT_FALSE(dir_.exists("14Tage.txt"));
@@ -206,13 +209,21 @@ TEST_F(TableProgramTest, OtherKeyInTheMenuGoesBackToTheDial) {
     EXPECT_FALSE(dir_.exists("viewed.txt"));
 }
 
-TEST_F(TableProgramTest, MissingViewerIsSaidAndTheProgramEnds) {
+TEST_F(TableProgramTest, MissingViewerIsSaidAndTheDialComesBack) {
     ASSERT_EQ(run(KOELN, {21, 6, 2000}, "dc", {{"ZIRU_VIEWER", "/nonexistent/viewer"}}), 0);
-    EXPECT_EQ(dir_.read("14Tage.txt"), storedForm(expectedTable(KOELN, {21, 6, 2000}, 14)));
+    EXPECT_EQ(dir_.read("14Tage.txt"), expectedTable(KOELN, {21, 6, 2000}, 14));
     EXPECT_EQ(screenHeight(), 400);   // the message on the text screen
-    // after its key the program ends (it does not go back to the dial)
-    ASSERT_EQ(run(KOELN, {21, 6, 2000}, "dc{Enter}x", {{"ZIRU_VIEWER", "/nonexistent/viewer"}}), 0);
-    EXPECT_EQ(screenHeight(), 400);
+    // after its key the dial again, where the next key has its meaning
+    ASSERT_EQ(run(KOELN, {21, 6, 2000}, "dc{Enter}", {{"ZIRU_VIEWER", "/nonexistent/viewer"}}), 0);
+    EXPECT_EQ(screenHeight(), 480);
+}
+
+TEST_F(TableProgramTest, TheClockDoesNotWaitForTheViewer) {
+    // A clock that waited would run into the time limit of the run.
+    ASSERT_EQ(run(KOELN, {21, 6, 2000}, "dc", {{"ZIRU_VIEWER", recordingViewer(true)}}), 0);
+    EXPECT_EQ(screenHeight(), 480);
+    EXPECT_EQ(viewed(), "14Tage.txt\n");
+    kill(static_cast<pid_t>(std::stol(dir_.read("viewer.pid"))), SIGTERM);
 }
 
 TEST_F(TableProgramTest, TableFileThatCannotBeCreated) {

@@ -1,9 +1,15 @@
 // A TableRun on a headless Pc in a temporary working directory: the menu, each of the four
-// outputs, and the messages when the printer, the file or the viewer fail. The rows are
+// outputs (the files and print jobs in UTF-8 with LF, the viewer started detached), and the
+// messages when the printer, the file or the viewer fail. The rows are
 // computed here with the event search, one day after another, as the frame does.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,11 +23,12 @@
 #include "zeiten/times_profile.h"
 #include "core/day_computation.h"
 #include "core/tables.h"
-#include "tables/stored_form.h"
+#include "tables/table_bytes.h"
 #include "core/time_angle.h"
 #include "dialogs/headless.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 
 namespace ziru {
@@ -92,12 +99,13 @@ protected:
         return p.string();
     }
 
-    // Runs begin, the rows and finish as the frame does; nullopt when begin gave no run.
-    std::optional<TableRun::End> runTable(ClockState st, const ModuleProfile& prof = TIMES_PROFILE) {
+    // Runs begin, the rows and finish as the frame does; false when begin gave no run.
+    bool runTable(ClockState st, const ModuleProfile& prof = TIMES_PROFILE) {
         std::unique_ptr<TableRun> run = TableRun::begin(st, *pc_, prof);
-        if (!run) return std::nullopt;
+        if (!run) return false;
         run->writeRows(st);
-        return run->finish(st, *pc_);
+        run->finish(st, *pc_);
+        return true;
     }
 
     // One console line as UTF-8, trailing blanks removed.
@@ -120,7 +128,7 @@ protected:
 TEST_F(TableRunTest, ScreenTableThenAKey) {
     makePc("a{Enter}");
     const ClockState st = startState({21, 6, 2000});
-    EXPECT_EQ(runTable(st), TableRun::End::Restart);
+    EXPECT_TRUE(runTable(st));
     EXPECT_TRUE(pc_->scriptExhausted());
     EXPECT_EQ(pc_->surface().maxY(), 399);   // text mode
     EXPECT_EQ(pc_->console().rows(), 25);
@@ -169,28 +177,59 @@ TEST_F(TableRunTest, MenuOnTheConsole) {
 TEST_F(TableRunTest, OtherKeysGiveNoTable) {
     for (const char* keys : {"x", "A", "{Esc}", "{F1}"}) {
         makePc(keys);
-        EXPECT_EQ(runTable(startState({21, 6, 2000})), std::nullopt) << keys;
+        EXPECT_FALSE(runTable(startState({21, 6, 2000}))) << keys;
         EXPECT_TRUE(pc_->scriptExhausted()) << keys;   // an extended key is read whole
     }
     EXPECT_TRUE(fs::is_empty(dir_.path()));
 }
 
-TEST_F(TableRunTest, FourteenDayFileHandedToTheViewer) {
-    setenv(VIEWER_SETTING, (script("viewer", "printf '%s\\n' \"$@\" > viewed.txt") + " --read-only").c_str(), 1);
+TEST_F(TableRunTest, FourteenDayFileHandedToTheViewerDetached) {
+    // The viewer stays open until the test ends it: finish must not wait for it.
+    // A descriptor of the clock's that a child would inherit: the viewer must not have it.
+    const int clockFd = ::open(".", O_RDONLY);
+    ASSERT_GE(clockFd, 3);
+    const std::string viewer = script("viewer",
+                                      "printf '%s\\n' \"$@\" > viewed.tmp; echo $$ > viewer.pid\n"
+                                      "[ -e /proc/$$/fd/" + std::to_string(clockFd) + " ] && echo inherited >> viewed.tmp\n"
+                                      "mv viewed.tmp viewed.txt; exec sleep 60");
+    setenv(VIEWER_SETTING, (viewer + " --read-only").c_str(), 1);
     makePc("c");
     const ClockState st = startState({21, 6, 2000});
-    EXPECT_EQ(runTable(st), TableRun::End::Exit);
+    EXPECT_TRUE(runTable(st));
+    ::close(clockFd);
+    EXPECT_EQ(readBytes("14Tage.txt"), expectedTable(st, TIMES_PROFILE, 14));
+    EXPECT_EQ(progtest::awaitFile("viewed.txt"), "--read-only\n14Tage.txt\n");
+    // Not a child of this program: nothing to wait for, no zombie once it ends.
+    errno = 0;
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+    const pid_t viewerPid = static_cast<pid_t>(std::stol(readBytes("viewer.pid")));
+    EXPECT_NE(getsid(viewerPid), getsid(0));   // a session of its own
+    kill(viewerPid, SIGTERM);
+}
+
+// The table file is what it was before in bytes of another encoding only: UTF-8 with LF now,
+// and read back as text it equals the same table stored as CP437 with CR LF.
+TEST_F(TableRunTest, TableFileChangedInEncodingOnly) {
+    setenv(VIEWER_SETTING, "true", 1);
+    makePc("c");
+    const ClockState st = startState({21, 6, 2000});
+    EXPECT_TRUE(runTable(st));
     const std::string bytes = readBytes("14Tage.txt");
-    EXPECT_EQ(bytes, storedForm(expectedTable(st, TIMES_PROFILE, 14)));
-    EXPECT_EQ(bytes.substr(0, 14), "2000... K\x94ln\r\n");
-    EXPECT_EQ(readBytes("viewed.txt"), "--read-only\n14Tage.txt\n");
+    EXPECT_TRUE(isUtf8(bytes));
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    EXPECT_EQ(bytes.substr(0, 14), "2000... K\xC3\xB6ln\n");
+
+    ASSERT_TRUE(plat::writeTextFileAtomic("old-form.txt", expectedTable(st, TIMES_PROFILE, 14)));
+    EXPECT_EQ(readBytes("old-form.txt"), cp437CrLf(bytes));
+    EXPECT_EQ(plat::readTextLines("old-form.txt"), plat::readTextLines("14Tage.txt"));
 }
 
 TEST_F(TableRunTest, YearFileHas366Rows) {
     setenv(VIEWER_SETTING, "true", 1);
     makePc("d");
     const ClockState st = startState({1, 1, 2001});
-    EXPECT_EQ(runTable(st), TableRun::End::Exit);
+    EXPECT_TRUE(runTable(st));
     const std::optional<std::vector<std::string>> lines = plat::readTextLines("1Jahr.txt");
     ASSERT_TRUE(lines);
     // 3 header lines, a blank, 366 rows, 52 weekly blank lines, the footer
@@ -198,7 +237,7 @@ TEST_F(TableRunTest, YearFileHas366Rows) {
     EXPECT_EQ(lines->at(4).substr(0, 10), "01.01.  Mo");
     EXPECT_EQ(lines->at(lines->size() - 3).substr(0, 10), "31.12.  Mo");
     EXPECT_EQ(lines->at(lines->size() - 2).substr(0, 10), "01.01.  Di");   // 1 January 2002, no week's end
-    EXPECT_EQ(readBytes("1Jahr.txt"), storedForm(expectedTable(st, TIMES_PROFILE, 366)));
+    EXPECT_EQ(readBytes("1Jahr.txt"), expectedTable(st, TIMES_PROFILE, 366));
 }
 
 TEST_F(TableRunTest, SignColumnsFromTheProfile) {
@@ -208,39 +247,34 @@ TEST_F(TableRunTest, SignColumnsFromTheProfile) {
     setenv(VIEWER_SETTING, "true", 1);
     makePc("c");
     const ClockState st = startState({21, 6, 2000});
-    EXPECT_EQ(runTable(st, people), TableRun::End::Exit);
+    EXPECT_TRUE(runTable(st, people));
     const std::optional<std::vector<std::string>> lines = plat::readTextLines("14Tage.txt");
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->at(1), "DATUM         Tag  >  ===SONNE====  > Nacht    Zeichen           MOND        ");
     EXPECT_EQ(lines->at(4).substr(43, 11), "    Cnc/Sco");
-    EXPECT_EQ(readBytes("14Tage.txt"), storedForm(expectedTable(st, people, 14)));
+    EXPECT_EQ(readBytes("14Tage.txt"), expectedTable(st, people, 14));
 }
 
 TEST_F(TableRunTest, FileThatCannotBeCreated) {
     fs::create_directory("14Tage.txt");
     makePc("c{Enter}");
-    EXPECT_EQ(runTable(startState({21, 6, 2000})), std::nullopt);
+    EXPECT_FALSE(runTable(startState({21, 6, 2000})));
     EXPECT_TRUE(pc_->scriptExhausted());   // the message waited for its key
     EXPECT_TRUE(shown("Die Tabelle kann nicht angelegt werden.")) << screenText();
     EXPECT_TRUE(shown("14Tage.txt")) << screenText();
     EXPECT_TRUE(fs::is_directory("14Tage.txt"));
 }
 
-TEST_F(TableRunTest, ViewerThatFailsIsReported) {
-    struct Case {
-        const char* viewer;
-        const char* message;
-    } cases[] = {
-        {"/nonexistent/viewer -x", "Das Anzeigeprogramm \"/nonexistent/viewer -x\" wurde nicht gefunden."},
-        {"false", "Das Anzeigeprogramm \"false\" ist mit Status 1 beendet worden."},
-        {" ", "Das Anzeigeprogramm \" \" wurde nicht gefunden."},   // no words: nothing is started
-    };
-    for (const Case& c : cases) {
-        setenv(VIEWER_SETTING, c.viewer, 1);
+TEST_F(TableRunTest, ViewerThatCannotBeStartedIsReported) {
+    const char* notStarted = "wurde nicht gefunden oder kann nicht gestartet werden.";
+    script("not-executable", "exit 0");
+    chmod("not-executable", 0644);
+    for (const std::string viewer : {"/nonexistent/viewer -x", "zyklora-kein-anzeiger", "./not-executable", " "}) {
+        setenv(VIEWER_SETTING, viewer.c_str(), 1);
         makePc("c{Enter}");
-        EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Exit) << c.viewer;
-        EXPECT_TRUE(pc_->scriptExhausted()) << c.viewer;   // the message waited for its key
-        EXPECT_TRUE(shown(c.message)) << screenText();
+        EXPECT_TRUE(runTable(startState({21, 6, 2000}))) << viewer;
+        EXPECT_TRUE(pc_->scriptExhausted()) << viewer;   // the message waited for its key
+        EXPECT_TRUE(shown("Das Anzeigeprogramm \"" + viewer + "\" " + notStarted)) << screenText();
         EXPECT_TRUE(shown("Die Tabelle steht in der Datei 14Tage.txt.")) << screenText();
         EXPECT_TRUE(fs::exists("14Tage.txt"));
     }
@@ -250,9 +284,10 @@ TEST_F(TableRunTest, PrinterGetsTheWholeTableAsOneJob) {
     setenv(plat::PRINTER_SETTING, (script("printer", "cat >> printed.bin; echo job >> jobs.txt")).c_str(), 1);
     makePc("b{Esc}");
     const ClockState st = startState({21, 6, 2000});
-    EXPECT_EQ(runTable(st), TableRun::End::Restart);
+    EXPECT_TRUE(runTable(st));
     EXPECT_TRUE(pc_->scriptExhausted());
-    EXPECT_EQ(readBytes("printed.bin"), storedForm(expectedTable(st, TIMES_PROFILE, 14)));
+    EXPECT_EQ(readBytes("printed.bin"), expectedTable(st, TIMES_PROFILE, 14));
+    EXPECT_TRUE(isUtf8(readBytes("printed.bin")));
     EXPECT_EQ(readBytes("jobs.txt"), "job\n");
     // no message after a job that went through
     EXPECT_FALSE(shown("Weiter mit einer beliebigen Taste")) << screenText();
@@ -280,7 +315,7 @@ TEST_F(TableRunTest, FailingPrinterIsReported) {
     for (const Case& c : cases) {
         setenv(plat::PRINTER_SETTING, c.command, 1);
         makePc("b{Enter}{Enter}");
-        EXPECT_EQ(runTable(startState({21, 6, 2000})), TableRun::End::Restart);
+        EXPECT_TRUE(runTable(startState({21, 6, 2000})));
         EXPECT_TRUE(pc_->scriptExhausted()) << c.command;   // the message waited for its key
         EXPECT_TRUE(shown(c.message)) << screenText();
         EXPECT_TRUE(shown("Weiter mit einer beliebigen Taste.")) << screenText();

@@ -56,9 +56,13 @@ TEST_F(InfoViewer, PrinterAfterNPrintsNothingAndAfterJPrintsTheFile) {
     ASSERT_FALSE(r.timedOut);
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(inst_.dir().exists("printed.bin"));
+    // The file in its code page (CP437, CR LF); the job in UTF-8 with LF, for the print system.
+    const std::string stored = numberedLines(3) + "F\x81r die Uhr: \x84\x94\x81\xE1 \xF8\r\n";
+    inst_.dir().write("ziru.inf", stored);
     r = inst_.run("19n9j", {{"ZIRU_PRINTER", printer}});
     ASSERT_FALSE(r.timedOut);
-    EXPECT_EQ(inst_.dir().read("printed.bin"), numberedLines(30));
+    EXPECT_EQ(inst_.dir().read("printed.bin"), "Zeile 1\nZeile 2\nZeile 3\nFür die Uhr: äöüß °\n");
+    EXPECT_EQ(inst_.dir().read("ziru.inf"), stored);
 }
 
 TEST_F(InfoViewer, AFailingPrinterIsReported) {

@@ -34,7 +34,8 @@ inline fs::path programOf(const Module& m) { return fs::path(ZIRU_BIN_DIR) / m.p
 class Installation {
 public:
     Installation() {
-        const int status = plat::runProgram({"env", "XDG_DATA_HOME=" + dataHome().string(), "bash",
+        const int status = plat::runProgram({"env", "XDG_DATA_HOME=" + dataHome().string(),
+                                             "XDG_BIN_HOME=" + home_.file("bin").string(), "bash",
                                              std::string(ZIRU_SOURCE_DIR) + "/scripts/setup-workdir.sh",
                                              fs::path(ZIRU_BIN_DIR).parent_path().string(), work_.path().string()});
         if (status != 0) throw std::runtime_error("setup-workdir.sh failed");
