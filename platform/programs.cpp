@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/fd_io.h"
 #include "platform/textfile.h"
 
 extern char** environ;
