@@ -1,6 +1,9 @@
-// The sdl backend: the window "Zyklora-Uhr", integer-scaled, with the keyboard as DOS key codes.
-// The picture goes through the window surface without GL (one thread, no measurable CPU when
-// idle); only the pixels that changed since the last present are converted and updated.
+// The sdl backend: the window "Zyklora-Uhr", with the keyboard as DOS key codes. The window keeps
+// its size from mode to mode and may be resized or made fullscreen (F11); the picture stands
+// centred at the largest whole factor that fits, on black. It goes through the window surface
+// without GL (one thread, no measurable CPU when idle), or through a renderer where SDL gives the
+// window no surface (Wayland); only the pixels that changed since the last present are converted
+// and updated.
 #include <dlfcn.h>
 #include <poll.h>
 
@@ -11,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
@@ -26,6 +30,7 @@ namespace plat {
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
+constexpr const char* WINDOW_CLASS = "zyklora-uhr";  // as the desktop entry's StartupWMClass
 constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
 constexpr int MAX_WAIT_MS = 1000 + SECOND_MARGIN_MS;
 
@@ -35,14 +40,15 @@ struct KeyMapping {
     uint8_t code;
 };
 
-// Keys that come as key presses; characters (with umlauts) come as text input.
+// Keys that come as key presses; characters (with umlauts) come as text input. F11 belongs to
+// the window (fullscreen).
 constexpr KeyMapping KEY_MAP[] = {
     {SDLK_ESCAPE, false, KEY_ESC},        {SDLK_RETURN, false, KEY_ENTER},      {SDLK_KP_ENTER, false, KEY_ENTER},
     {SDLK_BACKSPACE, false, KEY_BACKSPACE}, {SDLK_TAB, false, KEY_TAB},         {SDLK_F1, true, SCAN_F1},
     {SDLK_F2, true, SCAN_F2},             {SDLK_F3, true, SCAN_F3},             {SDLK_F4, true, SCAN_F4},
     {SDLK_F5, true, SCAN_F5},             {SDLK_F6, true, SCAN_F6},             {SDLK_F7, true, SCAN_F7},
     {SDLK_F8, true, SCAN_F8},             {SDLK_F9, true, SCAN_F9},             {SDLK_F10, true, SCAN_F10},
-    {SDLK_F11, true, SCAN_F11},           {SDLK_F12, true, SCAN_F12},           {SDLK_UP, true, SCAN_UP},
+    {SDLK_F12, true, SCAN_F12},           {SDLK_UP, true, SCAN_UP},
     {SDLK_DOWN, true, SCAN_DOWN},         {SDLK_LEFT, true, SCAN_LEFT},         {SDLK_RIGHT, true, SCAN_RIGHT},
     {SDLK_HOME, true, SCAN_HOME},         {SDLK_END, true, SCAN_END},           {SDLK_PAGEUP, true, SCAN_PAGE_UP},
     {SDLK_PAGEDOWN, true, SCAN_PAGE_DOWN}, {SDLK_INSERT, true, SCAN_INSERT},    {SDLK_DELETE, true, SCAN_DELETE},
@@ -170,6 +176,70 @@ private:
     int (*freeGc_)(Display*, GC) = nullptr;
 };
 
+// The picture through an SDL renderer, for windows that SDL gives no surface of its own (Wayland,
+// where the window surface would need GL behind it). The frame's pixels are kept in a texture of
+// 640x480 that takes only the changed area; each present draws it scaled and centred on black.
+class RendererPresent {
+public:
+    static std::unique_ptr<RendererPresent> of(const SdlLibrary& sdl, SDL_Window* window) {
+        SDL_Renderer* renderer = sdl.CreateRenderer(window, -1, 0);
+        if (renderer == nullptr) return nullptr;
+        SDL_Texture* texture = sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                 SCREEN_WIDTH, SCREEN_HEIGHT);
+        if (texture == nullptr) {
+            sdl.DestroyRenderer(renderer);
+            return nullptr;
+        }
+        return std::unique_ptr<RendererPresent>(new RendererPresent(sdl, renderer, texture));
+    }
+    ~RendererPresent() {
+        sdl_.DestroyTexture(texture_);
+        sdl_.DestroyRenderer(renderer_);
+    }
+    RendererPresent(const RendererPresent&) = delete;
+    RendererPresent& operator=(const RendererPresent&) = delete;
+
+    // The area r (inclusive, inside the surface) into the texture, then the whole window.
+    void present(const Surface& s, const Rect& r) {
+        const PixelTarget frame{reinterpret_cast<uint8_t*>(pixels_.data()), PITCH, SCREEN_WIDTH, SCREEN_HEIGHT};
+        const Rect out = convertScaled(s, r, 1, TABLE, frame);
+        if (out.right >= out.left) {
+            const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
+            sdl_.UpdateTexture(texture_, &area, &pixels_[static_cast<size_t>(out.top) * SCREEN_WIDTH + out.left],
+                               PITCH);
+        }
+        int w = 0, h = 0;
+        if (sdl_.GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+        const Placement at = placePicture(w, h, s.height());
+        const SDL_Rect from{0, 0, s.width(), s.height()};
+        const SDL_Rect to{at.left, at.top, s.width() * at.scale, s.height() * at.scale};
+        sdl_.SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        sdl_.RenderClear(renderer_);
+        sdl_.RenderCopy(renderer_, texture_, &from, &to);
+        sdl_.RenderPresent(renderer_);
+    }
+
+private:
+    static constexpr int PITCH = SCREEN_WIDTH * 4;
+    static constexpr PixelTable TABLE = [] {
+        PixelTable t{4, {}};
+        for (size_t i = 0; i < t.pixelOf.size(); ++i) {
+            t.pixelOf[i] = 0xFF000000u | uint32_t{PALETTE_RGB[i].r} << 16 | uint32_t{PALETTE_RGB[i].g} << 8 |
+                           PALETTE_RGB[i].b;
+        }
+        return t;
+    }();
+
+    RendererPresent(const SdlLibrary& sdl, SDL_Renderer* renderer, SDL_Texture* texture)
+        : sdl_(sdl), renderer_(renderer), texture_(texture),
+          pixels_(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT) {}
+
+    const SdlLibrary& sdl_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_;
+    std::vector<uint32_t> pixels_;  // ARGB8888, as the texture
+};
+
 // The largest integer scale at which a width x height picture fits the usable display area.
 int fittingScale(const SdlLibrary& sdl, int width, int height) {
     SDL_Rect usable{};
@@ -188,22 +258,33 @@ void setWindowIcon(const SdlLibrary& sdl, SDL_Window* window) {
     sdl.FreeSurface(s);
 }
 
+// SDL's video with the window class (X11) and application id (Wayland) WINDOW_CLASS, which SDL
+// reads from the environment at this point only. A class the user set is kept; ours is taken
+// away again, so that the programs the clock starts do not inherit it.
+bool initVideoWithClass(const SdlLibrary& sdl) {
+    std::vector<const char*> ours;
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        if (std::getenv(name) == nullptr && setenv(name, WINDOW_CLASS, 0) == 0) ours.push_back(name);
+    }
+    const bool ok = sdl.Init(SDL_INIT_VIDEO) == 0;
+    for (const char* name : ours) unsetenv(name);
+    return ok;
+}
+
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(const SdlLibrary& sdl, Surface& surface, const PcClock& clock, SDL_Window* window, int scale,
+    SdlBackend(const SdlLibrary& sdl, Surface& surface, const PcClock& clock, SDL_Window* window,
                std::string presentLog, EndProgram endProgram)
         : sdl_(sdl),
           surface_(surface),
           clock_(clock),
           window_(window),
-          scale_(scale),
           presentLog_(std::move(presentLog)),
           endProgram_(std::move(endProgram)),
-          x11_(X11Connection::of(sdl, window)) {
-        sdl_.StartTextInput();
-    }
+          x11_(X11Connection::of(sdl, window)) {}
     ~SdlBackend() override {
         x11_.reset();
+        renderer_.reset();
         sdl_.DestroyWindow(window_);
         sdl_.Quit();
     }
@@ -237,10 +318,7 @@ public:
         return key;
     }
 
-    void screenChanged() override {
-        sdl_.SetWindowSize(window_, surface_.width() * scale_, surface_.height() * scale_);
-        wholePicture_ = true;
-    }
+    void screenChanged() override { wholePicture_ = true; }
 
     bool scriptExhausted() const override { return false; }
     std::optional<std::string> unusedKeys() const override { return std::nullopt; }
@@ -272,6 +350,10 @@ private:
                 }
                 break;
             case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_F11) {
+                    if (ev.key.repeat == 0) toggleFullscreen();
+                    break;
+                }
                 for (const KeyMapping& k : KEY_MAP) {
                     if (k.sym != ev.key.keysym.sym) continue;
                     if (k.extended) keys_.push_back(KEY_EXTENDED);
@@ -281,6 +363,12 @@ private:
             case SDL_TEXTINPUT: addText(ev.text.text); break;
             default: break;
         }
+    }
+
+    void toggleFullscreen() {
+        const bool full = (sdl_.GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        sdl_.SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        wholePicture_ = true;
     }
 
     // Each character of the text as its CP437 code; characters the code page lacks are dropped.
@@ -296,10 +384,12 @@ private:
         }
     }
 
-    // The changed part of the surface, palette to pixels, scaled, into the window.
+    // The changed part of the surface, palette to pixels, scaled, into the window; a whole
+    // picture also paints the window's black around it.
     void present() {
         Rect r = surface_.takeDirty();
-        if (wholePicture_) {
+        const bool whole = wholePicture_;
+        if (whole) {
             r = Rect{0, 0, surface_.maxX(), surface_.maxY()};
             shown_.forget();
         }
@@ -311,17 +401,32 @@ private:
         r = shown_.changedWithin(surface_, r);
         if (r.right < r.left || r.bottom < r.top) return;
 
-        SDL_Surface* ws = sdl_.GetWindowSurface(window_);
-        if (ws == nullptr) {
-            wholePicture_ = true;  // what was taken as shown did not reach the window
+        if (renderer_) {
+            renderer_->present(surface_, r);
+            logPresent(r);
             return;
         }
+        SDL_Surface* ws = sdl_.GetWindowSurface(window_);
+        if (ws == nullptr) {
+            renderer_ = RendererPresent::of(sdl_, window_);
+            wholePicture_ = true;  // what was taken as shown did not reach the window
+            if (renderer_) present();
+            return;
+        }
+        const PixelTable& table = pixelTable(ws->format);
+        if (whole) sdl_.FillRect(ws, nullptr, table.pixelOf[0]);
+        const Placement at = placePicture(ws->w, ws->h, surface_.height());
         if (SDL_MUSTLOCK(ws)) sdl_.LockSurface(ws);
-        const PixelTarget window{static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h};
-        const Rect out = convertScaled(surface_, r, scale_, pixelTable(ws->format), window);
+        const size_t origin = static_cast<size_t>(at.top) * static_cast<size_t>(ws->pitch) +
+                              static_cast<size_t>(at.left) * ws->format->BytesPerPixel;
+        const PixelTarget picture{static_cast<uint8_t*>(ws->pixels) + origin, ws->pitch, ws->w - at.left,
+                                  ws->h - at.top};
+        const Rect out = convertScaled(surface_, r, at.scale, table, picture);
         if (SDL_MUSTLOCK(ws)) sdl_.UnlockSurface(ws);
-        if (out.right < out.left) return;
-        const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
+        if (out.right < out.left && !whole) return;
+        const SDL_Rect area = whole ? SDL_Rect{0, 0, ws->w, ws->h}
+                                    : SDL_Rect{out.left + at.left, out.top + at.top, out.right - out.left + 1,
+                                               out.bottom - out.top + 1};
         if (!x11_ || !x11_->put(ws, area)) sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
         logPresent(r);
     }
@@ -350,7 +455,6 @@ private:
     Surface& surface_;
     const PcClock& clock_;
     SDL_Window* window_;
-    int scale_;
     std::string presentLog_;
     EndProgram endProgram_;
     std::deque<uint8_t> keys_;
@@ -359,6 +463,7 @@ private:
     PixelTable table_{0, {}};
     Uint32 tableFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::unique_ptr<X11Connection> x11_;
+    std::unique_ptr<RendererPresent> renderer_;  // only where the window has no surface
 };
 
 }  // namespace
@@ -376,33 +481,44 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
     sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A clock that stands open all day must not keep the screen from blanking and locking.
     sdl->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (sdl->Init(SDL_INIT_VIDEO) != 0) {
+    // Outside a Wayland session only X is tried: SDL's try of Wayland there finds nothing and
+    // writes the Wayland library's complaints to standard error.
+    const char* display = std::getenv("DISPLAY");
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverAsked && std::getenv("WAYLAND_DISPLAY") == nullptr) sdl->SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const std::string noScreen = "Zyklora-Uhr: kein Bildschirm für das Fenster (";
+    const std::string headless = ". Ohne Fenster: ZIRU_VIDEO=headless.";
+    if (!initVideoWithClass(*sdl)) {
         if (error) {
-            *error = std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (SDL: ") + sdl->GetError() +
-                     "). Ohne Fenster: ZIRU_VIDEO=headless.";
+            if (driverAsked || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+                *error = noScreen + "SDL: " + sdl->GetError() + ")" + headless;
+            } else if (display == nullptr || *display == '\0') {
+                *error = noScreen + "weder DISPLAY noch WAYLAND_DISPLAY)" + headless;
+            } else {
+                *error = noScreen + "die X-Anzeige DISPLAY=" + display + " ist nicht erreichbar)" + headless;
+            }
         }
         return nullptr;
     }
     // Without a display SDL falls back to drivers that show nothing; only take them when asked to.
     const std::string driver = sdl->GetCurrentVideoDriver();
-    if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
-        if (error) {
-            *error = "Zyklora-Uhr: kein Bildschirm für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY). "
-                     "Ohne Fenster: ZIRU_VIDEO=headless.";
-        }
+    if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+        if (error) *error = noScreen + "weder DISPLAY noch WAYLAND_DISPLAY)" + headless;
         sdl->Quit();
         return nullptr;
     }
     const int scale = options.scale > 0 ? options.scale : fittingScale(*sdl, SCREEN_WIDTH, SCREEN_HEIGHT);
     SDL_Window* window = sdl->CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          surface.width() * scale, surface.height() * scale, SDL_WINDOW_SHOWN);
+                                          SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         if (error) *error = std::string("Zyklora-Uhr: das Fenster kann nicht geöffnet werden (SDL: ") + sdl->GetError() + ").";
         sdl->Quit();
         return nullptr;
     }
+    sdl->SetWindowMinimumSize(window, SCREEN_WIDTH, SCREEN_HEIGHT);
     setWindowIcon(*sdl, window);
-    return std::make_unique<SdlBackend>(*sdl, surface, clock, window, scale, options.presentLog, std::move(endProgram));
+    return std::make_unique<SdlBackend>(*sdl, surface, clock, window, options.presentLog, std::move(endProgram));
 }
 
 }  // namespace plat
