@@ -23,6 +23,7 @@
 #include "platform/sdl_library.h"
 #include "platform/window_icon.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>  // after SDL_syswm.h, which brings the X library's types
 
 namespace plat {
@@ -89,6 +90,10 @@ public:
         resolve(x->putImage_, "XPutImage");
         resolve(x->flush_, "XFlush");
         resolve(x->freeGc_, "XFreeGC");
+        resolve(x->internAtom_, "XInternAtom");
+        resolve(x->getWindowProperty_, "XGetWindowProperty");
+        resolve(x->free_, "XFree");
+        resolve(x->sendEvent_, "XSendEvent");
         dlclose(xlib);  // SDL keeps it loaded
         XWindowAttributes attributes{};
         if (!found || x->display_ == nullptr || getWindowAttributes(x->display_, x->window_, &attributes) == 0) {
@@ -146,6 +151,40 @@ public:
         return true;
     }
 
+    // Whether the window manager shows the window fullscreen (_NET_WM_STATE).
+    bool fullscreen() const {
+        const Atom state = internAtom_(display_, "_NET_WM_STATE", False);
+        const Atom wanted = internAtom_(display_, "_NET_WM_STATE_FULLSCREEN", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (getWindowProperty_(display_, window_, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                               &data) != Success || data == nullptr) {
+            return false;
+        }
+        const bool found = format == 32 && std::find(reinterpret_cast<Atom*>(data),
+                                                     reinterpret_cast<Atom*>(data) + count, wanted) !=
+                                               reinterpret_cast<Atom*>(data) + count;
+        free_(data);
+        return found;
+    }
+
+    // Asks the window manager to end its fullscreen, as the desktop's own key would.
+    void endFullscreen() const {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = window_;
+        ev.xclient.message_type = internAtom_(display_, "_NET_WM_STATE", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = 0;  // remove
+        ev.xclient.data.l[1] = static_cast<long>(internAtom_(display_, "_NET_WM_STATE_FULLSCREEN", False));
+        ev.xclient.data.l[3] = 1;  // from an application
+        sendEvent_(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &ev);
+        flush_(display_);
+    }
+
 private:
     static constexpr long MAX_PUT_BYTES = 256 * 1024;
 
@@ -174,6 +213,11 @@ private:
     int (*putImage_)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned) = nullptr;
     int (*flush_)(Display*) = nullptr;
     int (*freeGc_)(Display*, GC) = nullptr;
+    Atom (*internAtom_)(Display*, const char*, Bool) = nullptr;
+    int (*getWindowProperty_)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                              unsigned long*, unsigned char**) = nullptr;
+    int (*free_)(void*) = nullptr;
+    Status (*sendEvent_)(Display*, Window, Bool, long, XEvent*) = nullptr;
 };
 
 // The picture through an SDL renderer, for windows that SDL gives no surface of its own (Wayland,
@@ -365,9 +409,15 @@ private:
         }
     }
 
+    // SDL on X11 does not learn of a fullscreen the window manager set (its own key, a pager);
+    // the window manager is asked to end that one.
     void toggleFullscreen() {
         const bool full = (sdl_.GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-        sdl_.SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (!full && x11_ && x11_->fullscreen()) {
+            x11_->endFullscreen();
+        } else {
+            sdl_.SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
         wholePicture_ = true;
     }
 

@@ -87,7 +87,7 @@ TEST_F(OffscreenPc, PresentsOnlyWhatChangedAndEverythingAfterAModeSwitch) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window(), &w, &h);
     EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 800);
+    EXPECT_EQ(h, 960);  // the window keeps its size; the text screen stands in the middle
 }
 
 TEST_F(OffscreenPc, PresentedPixelsAreThePaletteColours) {
@@ -121,15 +121,26 @@ TEST_F(OffscreenPc, ClosingTheWindowEndsTheProgramWithStatusZero) {
     }
 }
 
-TEST(SdlWindow, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
-    TempDir dir;
-    const std::string err = dir.file("err");
-    const int status = plat::runProgram({"sh", "-c",
-                                         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ZIRU_VIDEO=sdl "
-                                         "XDG_RUNTIME_DIR=\"$2\" \"$0\" 2>\"$1\"",
-                                         PROBE, err, dir.path()});
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(readBytes(err).find("kein Bildschirm"), std::string::npos) << readBytes(err);
+TEST(SdlWindow, WithoutADisplayTheProgramSaysSoInOneLineAndEndsWithStatusOne) {
+    struct Case {
+        const char* display;  // empty: DISPLAY unset
+        const char* says;
+    };
+    // An X display nobody serves, and none at all; no XDG_RUNTIME_DIR, as under a bare login.
+    for (const Case& c : {Case{":93", "die X-Anzeige DISPLAY=:93 ist nicht erreichbar"},
+                          Case{"", "weder DISPLAY noch WAYLAND_DISPLAY"}}) {
+        TempDir dir;
+        const std::string err = dir.file("err");
+        const int status = plat::runProgram(
+            {"sh", "-c",
+             "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ZIRU_VIDEO=sdl "
+             "${2:+DISPLAY=\"$2\"} \"$0\" 2>\"$1\"",
+             PROBE, err, c.display});
+        EXPECT_EQ(status, 1) << c.display;
+        const std::string text = readBytes(err);
+        EXPECT_EQ(text, std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (") + c.says +
+                            "). Ohne Fenster: ZIRU_VIDEO=headless.\n");
+    }
 }
 
 // The values of a 32-bit property as xprop prints them: "NAME = v1, v2, ...".
@@ -175,10 +186,14 @@ TEST(SdlWindow, ARealWindowUnderXvfbShowsThePictureAndTakesKeys) {
     const std::vector<std::string> wmIcon = logLines(dir.file("wm_icon.txt"));
     ASSERT_EQ(wmIcon.size(), 1u) << readBytes(dir.file("wm_icon.txt"));
     EXPECT_TRUE(propertyValues(wmIcon[0]) == netWmIcon(icon)) << "the window's icon is not the program icon";
+    // The desktop entry's StartupWMClass.
+    EXPECT_EQ(readBytes(dir.file("wm_class.txt")), "WM_CLASS = \"zyklora-uhr\", \"zyklora-uhr\"\n");
 }
 
 TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
     if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (plat::findFile("openbox").empty()) GTEST_SKIP() << "openbox (the window manager of this test) is not installed";
+    const std::string wm = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/with_window_manager.sh";
     const std::string helper = std::string(ZIRU_BIN_DIR) + "/x11_readback";
     const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
     EnvGuard env;
@@ -187,8 +202,10 @@ TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
     for (const char* scale : {"1", "2"}) {
         TempDir dir;
         const std::string out = dir.file("out");
-        const int status = plat::runProgram({"sh", "-c", "xvfb-run -a -s '-screen 0 1280x1024x24' \"$0\" \"$1\" >\"$2\" 2>&1",
-                                             helper, scale, out});
+        // A screen that holds the scale-2 window with the window manager's frame, for the read-back.
+        const int status = plat::runProgram(
+            {"sh", "-c", "xvfb-run -a -s '-screen 0 1600x1200x24' bash \"$0\" \"$1\" \"$2\" >\"$3\" 2>&1", wm, helper,
+             scale, out});
         EXPECT_EQ(status, 0) << "scale " << scale << ": " << readBytes(out);
     }
 }
