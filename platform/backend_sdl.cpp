@@ -2,7 +2,7 @@
 // its size from mode to mode and may be resized or made fullscreen (F11); the picture stands
 // centred at the largest whole factor that fits, on black. It goes through the window surface
 // without GL (one thread, no measurable CPU when idle), or through a renderer where SDL gives the
-// window no surface (Wayland); only the pixels that changed since the last present are converted
+// window no surface (Wayland: shared memory; elsewhere a renderer); only the pixels that changed since the last present are converted
 // and updated.
 #include <dlfcn.h>
 #include <poll.h>
@@ -21,6 +21,7 @@
 #include "platform/png.h"
 #include "platform/present.h"
 #include "platform/sdl_library.h"
+#include "platform/wayland_present.h"
 #include "platform/window_icon.h"
 
 #include <X11/Xatom.h>
@@ -328,6 +329,7 @@ public:
           x11_(X11Connection::of(sdl, window)) {}
     ~SdlBackend() override {
         x11_.reset();
+        wayland_.reset();
         renderer_.reset();
         sdl_.DestroyWindow(window_);
         sdl_.Quit();
@@ -451,6 +453,14 @@ private:
         r = shown_.changedWithin(surface_, r);
         if (r.right < r.left || r.bottom < r.top) return;
 
+        if (wayland_) {
+            if (wayland_->present(surface_, r, whole)) {
+                logPresent(r);
+            } else {
+                wholePicture_ = true;
+            }
+            return;
+        }
         if (renderer_) {
             renderer_->present(surface_, r);
             logPresent(r);
@@ -458,9 +468,10 @@ private:
         }
         SDL_Surface* ws = sdl_.GetWindowSurface(window_);
         if (ws == nullptr) {
-            renderer_ = RendererPresent::of(sdl_, window_);
+            wayland_ = WaylandPresent::of(sdl_, window_);
+            if (!wayland_) renderer_ = RendererPresent::of(sdl_, window_);
             wholePicture_ = true;  // what was taken as shown did not reach the window
-            if (renderer_) present();
+            if (wayland_ || renderer_) present();
             return;
         }
         const PixelTable& table = pixelTable(ws->format);
@@ -513,7 +524,9 @@ private:
     PixelTable table_{0, {}};
     Uint32 tableFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::unique_ptr<X11Connection> x11_;
-    std::unique_ptr<RendererPresent> renderer_;  // only where the window has no surface
+    // Only where the window has no surface: shared memory on Wayland, else a renderer.
+    std::unique_ptr<WaylandPresent> wayland_;
+    std::unique_ptr<RendererPresent> renderer_;
 };
 
 }  // namespace
