@@ -4,12 +4,13 @@
 set -euo pipefail
 packages=(
   cmake make g++ pkg-config                 # build
-  libsdl2-dev libx11-dev libpng-dev         # window (its X connection), snapshots
+  libsdl2-dev libx11-dev libwayland-dev libpng-dev  # window (its X and Wayland connections), snapshots
   libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
   python3-ephem                             # reference values for the astronomy tests
   binutils                                  # strip: the set-up installs the programs without debug information
   xvfb xauth xdotool x11-utils              # the window test under a virtual display (xprop reads the icon)
+  openbox sway grim                         # window tests: a window manager (resize, fullscreen), a headless Wayland compositor and its screenshots
   desktop-file-utils                        # the desktop entry test (desktop-file-validate)
   clang libclang-rt-14-dev                  # libFuzzer for the fuzz build (scripts/fuzz.sh)
 )

@@ -1,6 +1,6 @@
 // The sdl backend: key mapping and presenting in-process on SDL's offscreen driver, the real
-// window under Xvfb typed into with xdotool and showing the program icon, and the message when
-// there is no display.
+// window under Xvfb typed into with xdotool and showing the program icon and class, the X window
+// and the Wayland window read back, and the message when there is no display.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -208,6 +208,23 @@ TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
              scale, out});
         EXPECT_EQ(status, 0) << "scale " << scale << ": " << readBytes(out);
     }
+}
+
+TEST(SdlWindow, TheWaylandWindowShowsTheSurfacePixelForPixel) {
+    for (const char* tool : {"sway", "grim", "setpriv"}) {
+        if (plat::findFile(tool).empty()) GTEST_SKIP() << tool << " is not installed: no headless Wayland compositor to test in";
+    }
+    const std::string helper = std::string(ZIRU_BIN_DIR) + "/wayland_readback";
+    const std::string script = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/sway_window.sh";
+    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
+    EnvGuard env;
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp);
+    TempDir dir;
+    const std::string out = dir.file("out");
+    const int status = plat::runProgram({"sh", "-c", "bash \"$0\" \"$1\" \"$2\" >\"$3\" 2>&1", script, helper,
+                                         dir.path(), out});
+    EXPECT_EQ(status, 0) << readBytes(out);
 }
 
 }  // namespace
