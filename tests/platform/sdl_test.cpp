@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/keyboard.h"
@@ -208,6 +209,27 @@ TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
              scale, out});
         EXPECT_EQ(status, 0) << "scale " << scale << ": " << readBytes(out);
     }
+}
+
+TEST(SdlWindow, TheWindowKeepsItsSizeFromDialToDialogToTableToToolBoxAndBack) {
+    if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (plat::findFile("openbox").empty()) GTEST_SKIP() << "openbox (the window manager of this test) is not installed";
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::copy_file(fs::path(ZIRU_BIN_DIR) / "zeiten", dir.file("ziru.exe"));
+    fs::copy_file(fs::path(ZIRU_BIN_DIR) / "ziru_h", dir.file("ziru_h.exe"));
+    for (const char* data : {"ziru.ort", "ziru.jub"}) fs::copy_file(fs::path(ZIRU_SOURCE_DIR) / "data" / data, dir.file(data));
+    dir.write("ziru.dat", "K\x94ln\r\n-7.0\r\n50.93\r\n1\r\n2\r\n");
+    dir.write("ziru.bis", "\r\n0\r\n0\r\n0\r\n");
+    const std::string src = ZIRU_SOURCE_DIR;
+    const int status = plat::runProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash",
+                                         src + "/tests/platform/with_window_manager.sh", "bash",
+                                         src + "/tests/platform/program_window.sh", dir.path()});
+    ASSERT_EQ(status, 0) << dir.read("clock.err");
+    EXPECT_EQ(dir.read("sizes.txt"),
+              "dial 640x480\ndialog 640x480\ndial 640x480\ntable menu 640x480\ntable 640x480\ndial 640x480\n"
+              "tool box 640x480\ndial 640x480\n");
+    EXPECT_NE(dir.read("present.log").find("present 0 0 639 399\n"), std::string::npos) << "no text screen was shown";
 }
 
 TEST(SdlWindow, TheWaylandWindowShowsTheSurfacePixelForPixel) {
