@@ -6,14 +6,17 @@
 // and updated.
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -303,13 +306,40 @@ void setWindowIcon(const SdlLibrary& sdl, SDL_Window* window) {
     sdl.FreeSurface(s);
 }
 
-// SDL's video with the window class (X11) and application id (Wayland) WINDOW_CLASS, which SDL
-// reads from the environment at this point only. A class the user set is kept; ours is taken
-// away again, so that the programs the clock starts do not inherit it.
-bool initVideoWithClass(const SdlLibrary& sdl) {
+// The X library's cache of the parsed Compose table (the dead keys and compose sequences of the
+// keyboard): $XDG_CACHE_HOME/zyklora-uhr/compose, made when missing. Without a cache the X
+// library parses the locale's Compose file at every start, about 8 ms of CPU, more than half of
+// the clock's start to its window; with it the table is read back in a fraction of that.
+std::string composeCacheDirectory() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string dir;
+    if (cache != nullptr && *cache == '/') {
+        dir = cache;
+    } else if (home != nullptr && *home == '/') {
+        dir = std::string(home) + "/.cache";
+    } else {
+        return "";
+    }
+    for (const char* part : {"", "/zyklora-uhr", "/compose"}) {
+        dir += part;
+        if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "";
+    }
+    return dir;
+}
+
+// SDL's video with what SDL and the X library read from the environment at this point only: the
+// window class (X11) and application id (Wayland) WINDOW_CLASS, and the Compose cache. What the
+// user set is kept; ours is taken away again, so that the programs the clock starts do not
+// inherit it.
+bool initVideo(const SdlLibrary& sdl) {
+    const std::string composeCache = composeCacheDirectory();
+    const std::pair<const char*, const char*> settings[] = {{"SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS},
+                                                            {"SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS},
+                                                            {"XCOMPOSECACHE", composeCache.c_str()}};
     std::vector<const char*> ours;
-    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
-        if (std::getenv(name) == nullptr && setenv(name, WINDOW_CLASS, 0) == 0) ours.push_back(name);
+    for (const auto& [name, value] : settings) {
+        if (*value != '\0' && std::getenv(name) == nullptr && setenv(name, value, 0) == 0) ours.push_back(name);
     }
     const bool ok = sdl.Init(SDL_INIT_VIDEO) == 0;
     for (const char* name : ours) unsetenv(name);
@@ -544,6 +574,10 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
     sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A clock that stands open all day must not keep the screen from blanking and locking.
     sdl->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // SIGTERM and SIGINT end the program as they end others: SDL's handlers would turn them into
+    // a quit event that only its event pump finds, and the X11 wait pumps only when the display
+    // connection has something.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Outside a Wayland session only X is tried: SDL's try of Wayland there finds nothing and
     // writes the Wayland library's complaints to standard error.
     const char* display = std::getenv("DISPLAY");
@@ -551,7 +585,7 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
     if (!driverAsked && std::getenv("WAYLAND_DISPLAY") == nullptr) sdl->SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const std::string noScreen = "Zyklora-Uhr: kein Bildschirm für das Fenster (";
     const std::string headless = ". Ohne Fenster: ZIRU_VIDEO=headless.";
-    if (!initVideoWithClass(*sdl)) {
+    if (!initVideo(*sdl)) {
         if (error) {
             if (driverAsked || std::getenv("WAYLAND_DISPLAY") != nullptr) {
                 *error = noScreen + "SDL: " + sdl->GetError() + ")" + headless;

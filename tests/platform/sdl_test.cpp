@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -209,6 +211,25 @@ TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
              scale, out});
         EXPECT_EQ(status, 0) << "scale " << scale << ": " << readBytes(out);
     }
+}
+
+// SIGTERM and SIGINT keep their default action: a handler that turns them into a quit event
+// leaves them lost when they come while the X11 wait is not polling. The X library's Compose
+// cache has been given a private directory under the user's cache directory.
+TEST(SdlWindow, AWindowEndsOnSigtermAndHasMadeItsComposeCache) {
+    if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    const std::string script = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/sigterm_window.sh";
+    const int status = plat::runProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash", script, PROBE,
+                                         dir.path()});
+    EXPECT_EQ(status, 0) << readBytes(dir.file("probe.err"));
+    const unsigned long caught = std::stoul("0" + readBytes(dir.file("sigcgt.txt")), nullptr, 16);
+    EXPECT_EQ(caught & (1ul << (SIGINT - 1)), 0u) << "SIGINT is caught";
+    EXPECT_EQ(caught & (1ul << (SIGTERM - 1)), 0u) << "SIGTERM is caught";
+    struct stat st {};
+    ASSERT_EQ(stat(dir.file("home/.cache/zyklora-uhr/compose").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST(SdlWindow, TheWindowKeepsItsSizeFromDialToDialogToTableToToolBoxAndBack) {
