@@ -1,9 +1,9 @@
 // The sdl backend: the window "Zyklora-Uhr", with the keyboard as DOS key codes. The window keeps
 // its size from mode to mode and may be resized or made fullscreen (F11); the picture stands
 // centred at the largest whole factor that fits, on black. It goes through the window surface
-// without GL (one thread, no measurable CPU when idle), or through a renderer where SDL gives the
-// window no surface (Wayland: shared memory; elsewhere a renderer); only the pixels that changed since the last present are converted
-// and updated.
+// without GL (one thread, no measurable CPU when idle), or on Wayland, where SDL gives the window
+// no surface, through the compositor's shared memory; only the pixels that changed since the
+// last present are converted and updated.
 #include <dlfcn.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -224,70 +224,6 @@ private:
     Status (*sendEvent_)(Display*, Window, Bool, long, XEvent*) = nullptr;
 };
 
-// The picture through an SDL renderer, for windows that SDL gives no surface of its own (Wayland,
-// where the window surface would need GL behind it). The frame's pixels are kept in a texture of
-// 640x480 that takes only the changed area; each present draws it scaled and centred on black.
-class RendererPresent {
-public:
-    static std::unique_ptr<RendererPresent> of(const SdlLibrary& sdl, SDL_Window* window) {
-        SDL_Renderer* renderer = sdl.CreateRenderer(window, -1, 0);
-        if (renderer == nullptr) return nullptr;
-        SDL_Texture* texture = sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                 SCREEN_WIDTH, SCREEN_HEIGHT);
-        if (texture == nullptr) {
-            sdl.DestroyRenderer(renderer);
-            return nullptr;
-        }
-        return std::unique_ptr<RendererPresent>(new RendererPresent(sdl, renderer, texture));
-    }
-    ~RendererPresent() {
-        sdl_.DestroyTexture(texture_);
-        sdl_.DestroyRenderer(renderer_);
-    }
-    RendererPresent(const RendererPresent&) = delete;
-    RendererPresent& operator=(const RendererPresent&) = delete;
-
-    // The area r (inclusive, inside the surface) into the texture, then the whole window.
-    void present(const Surface& s, const Rect& r) {
-        const PixelTarget frame{reinterpret_cast<uint8_t*>(pixels_.data()), PITCH, SCREEN_WIDTH, SCREEN_HEIGHT};
-        const Rect out = convertScaled(s, r, 1, TABLE, frame);
-        if (out.right >= out.left) {
-            const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
-            sdl_.UpdateTexture(texture_, &area, &pixels_[static_cast<size_t>(out.top) * SCREEN_WIDTH + out.left],
-                               PITCH);
-        }
-        int w = 0, h = 0;
-        if (sdl_.GetRendererOutputSize(renderer_, &w, &h) != 0) return;
-        const Placement at = placePicture(w, h, s.height());
-        const SDL_Rect from{0, 0, s.width(), s.height()};
-        const SDL_Rect to{at.left, at.top, s.width() * at.scale, s.height() * at.scale};
-        sdl_.SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        sdl_.RenderClear(renderer_);
-        sdl_.RenderCopy(renderer_, texture_, &from, &to);
-        sdl_.RenderPresent(renderer_);
-    }
-
-private:
-    static constexpr int PITCH = SCREEN_WIDTH * 4;
-    static constexpr PixelTable TABLE = [] {
-        PixelTable t{4, {}};
-        for (size_t i = 0; i < t.pixelOf.size(); ++i) {
-            t.pixelOf[i] = 0xFF000000u | uint32_t{PALETTE_RGB[i].r} << 16 | uint32_t{PALETTE_RGB[i].g} << 8 |
-                           PALETTE_RGB[i].b;
-        }
-        return t;
-    }();
-
-    RendererPresent(const SdlLibrary& sdl, SDL_Renderer* renderer, SDL_Texture* texture)
-        : sdl_(sdl), renderer_(renderer), texture_(texture),
-          pixels_(static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT) {}
-
-    const SdlLibrary& sdl_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
-    std::vector<uint32_t> pixels_;  // ARGB8888, as the texture
-};
-
 // The largest integer scale at which a width x height picture fits the usable display area.
 int fittingScale(const SdlLibrary& sdl, int width, int height) {
     SDL_Rect usable{};
@@ -360,7 +296,6 @@ public:
     ~SdlBackend() override {
         x11_.reset();
         wayland_.reset();
-        renderer_.reset();
         sdl_.DestroyWindow(window_);
         sdl_.Quit();
     }
@@ -491,17 +426,11 @@ private:
             }
             return;
         }
-        if (renderer_) {
-            renderer_->present(surface_, r);
-            logPresent(r);
-            return;
-        }
         SDL_Surface* ws = sdl_.GetWindowSurface(window_);
         if (ws == nullptr) {
             wayland_ = WaylandPresent::of(sdl_, window_);
-            if (!wayland_) renderer_ = RendererPresent::of(sdl_, window_);
             wholePicture_ = true;  // what was taken as shown did not reach the window
-            if (wayland_ || renderer_) present();
+            if (wayland_) present();
             return;
         }
         const PixelTable& table = pixelTable(ws->format);
@@ -554,9 +483,7 @@ private:
     PixelTable table_{0, {}};
     Uint32 tableFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::unique_ptr<X11Connection> x11_;
-    // Only where the window has no surface: shared memory on Wayland, else a renderer.
-    std::unique_ptr<WaylandPresent> wayland_;
-    std::unique_ptr<RendererPresent> renderer_;
+    std::unique_ptr<WaylandPresent> wayland_;  // only where the window has no surface
 };
 
 }  // namespace

@@ -11,15 +11,13 @@
 
 namespace plat {
 
-#define ZIRU_SDL_FUNCTIONS(X)                                                                      \
-    X(SetHint) X(Init) X(Quit) X(GetError) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds)      \
-    X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize) X(SetWindowFullscreen)                \
-    X(GetWindowFlags) X(GetWindowSize) X(SetWindowIcon) X(GetWindowSurface)                        \
-    X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(LockSurface)    \
-    X(UnlockSurface) X(FillRect) X(MapRGB) X(PollEvent) X(WaitEvent) X(WaitEventTimeout)           \
-    X(HasEvents) X(GetWindowWMInfo) X(CreateRenderer) X(DestroyRenderer) X(GetRendererOutputSize)  \
-    X(CreateTexture) X(DestroyTexture) X(UpdateTexture) X(SetRenderDrawColor) X(RenderClear)       \
-    X(RenderCopy) X(RenderPresent)
+#define ZIRU_SDL_FUNCTIONS(X)                                                                    \
+    X(SetHint) X(Init) X(Quit) X(GetError) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds)    \
+    X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize) X(SetWindowFullscreen)              \
+    X(GetWindowFlags) X(GetWindowSize) X(SetWindowIcon) X(GetWindowSurface)                      \
+    X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(LockSurface)  \
+    X(UnlockSurface) X(FillRect) X(MapRGB) X(PollEvent) X(WaitEvent) X(WaitEventTimeout)         \
+    X(HasEvents) X(GetWindowWMInfo)
 
 // SDL_Name as sdl.Name.
 struct SdlLibrary {
