@@ -193,15 +193,20 @@ TEST(SdlWindow, ARealWindowUnderXvfbShowsThePictureAndTakesKeys) {
     EXPECT_EQ(readBytes(dir.file("wm_class.txt")), "WM_CLASS = \"zyklora-uhr\", \"zyklora-uhr\"\n");
 }
 
+// The helpers that link SDL run with the leak suppressions of SDL's own allocations.
+void suppressSdlLeaks(EnvGuard& env) {
+    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp);
+}
+
 TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
     if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
     if (plat::findFile("openbox").empty()) GTEST_SKIP() << "openbox (the window manager of this test) is not installed";
     const std::string wm = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/with_window_manager.sh";
     const std::string helper = std::string(ZIRU_BIN_DIR) + "/x11_readback";
-    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
     EnvGuard env;
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp);
+    suppressSdlLeaks(env);
     for (const char* scale : {"1", "2"}) {
         TempDir dir;
         const std::string out = dir.file("out");
@@ -259,10 +264,8 @@ TEST(SdlWindow, TheWaylandWindowShowsTheSurfacePixelForPixel) {
     }
     const std::string helper = std::string(ZIRU_BIN_DIR) + "/wayland_readback";
     const std::string script = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/sway_window.sh";
-    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
     EnvGuard env;
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp);
+    suppressSdlLeaks(env);
     TempDir dir;
     const std::string out = dir.file("out");
     const int status = plat::runProgram({"sh", "-c", "bash \"$0\" \"$1\" \"$2\" >\"$3\" 2>&1", script, helper,

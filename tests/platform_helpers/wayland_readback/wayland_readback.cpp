@@ -9,7 +9,6 @@
 #include <SDL_syswm.h>
 
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "platform/pc.h"
@@ -18,23 +17,13 @@
 #include "platform/program_main.h"
 #include "platform/programs.h"
 #include "support/temp_dir.h"
+#include "tests/platform_helpers/readback_steps.h"
 
 namespace {
 
-void noise(plat::Surface& s, unsigned seed) {
-    std::mt19937 rng(seed);
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) s.putPixel(x, y, static_cast<int>(rng() % plat::COLOUR_COUNT));
-}
-
-// Presents at once: a typed key makes keyWaiting return right after its present.
-void presentNow(plat::Pc& pc) {
-    SDL_Event ev{};
-    ev.type = SDL_TEXTINPUT;
-    SDL_strlcpy(ev.text.text, "x", sizeof ev.text.text);
-    SDL_PushEvent(&ev);
-    if (pc.keyboard().keyWaiting()) pc.keyboard().readKey();
-}
+using readback::noise;
+using readback::presentNow;
+using readback::presentSmallChanges;
 
 // The first difference between the screenshot and the surface as the window shows it, or "".
 std::string difference(const plat::RgbaImage& shot, const plat::Surface& s) {
@@ -42,9 +31,7 @@ std::string difference(const plat::RgbaImage& shot, const plat::Surface& s) {
     const plat::Placement at = plat::placePicture(shot.width, shot.height, s.height());
     for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
-            const int sx = (x - at.left) / at.scale, sy = (y - at.top) / at.scale;
-            const bool inside = x >= at.left && y >= at.top && sx < s.width() && sy < s.height();
-            const plat::Rgb want = plat::PALETTE_RGB[inside ? s.pixel(sx, sy) : 0];
+            const plat::Rgb want = plat::PALETTE_RGB[readback::shownColour(s, at, x, y)];
             const uint8_t* p = &shot.rgba[(static_cast<size_t>(y) * shot.width + x) * 4];
             if (p[0] != want.r || p[1] != want.g || p[2] != want.b) {
                 char text[200];
@@ -99,21 +86,7 @@ int main(int argc, char** argv) {
         presentNow(pc);
         if (!shownAfter(pc, dir, "whole picture")) return 1;
 
-        s.setFillStyle(plat::FillPattern::Solid, 14);
-        s.bar(10, 20, 30, 40);
-        presentNow(pc);
-        if (!shownAfter(pc, dir, "small bar")) return 1;
-
-        for (int y = 200; y <= 300; ++y)
-            for (int x = 300; x <= 400; ++x) s.putPixel(x, y, s.pixel(x, y));
-        s.putPixel(350, 260, (s.pixel(350, 260) + 1) % plat::COLOUR_COUNT);
-        presentNow(pc);
-        if (!shownAfter(pc, dir, "repainted disc")) return 1;
-
-        s.setFillStyle(plat::FillPattern::Solid, 9);
-        s.bar(600, 440, 639, 479);
-        presentNow(pc);
-        if (!shownAfter(pc, dir, "corner")) return 1;
+        if (!presentSmallChanges(pc, [&](const char* step) { return shownAfter(pc, dir, step); })) return 1;
 
         pc.textMode();
         noise(s, 3);

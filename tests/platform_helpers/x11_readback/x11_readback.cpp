@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -19,8 +18,13 @@
 #include "platform/pc.h"
 #include "platform/present.h"
 #include "platform/program_main.h"
+#include "tests/platform_helpers/readback_steps.h"
 
 namespace {
+
+using readback::noise;
+using readback::presentNow;
+using readback::presentSmallChanges;
 
 struct XWindowRef {
     Display* display = nullptr;
@@ -68,18 +72,16 @@ bool sameAsSurface(const XWindowRef& w, const plat::Surface& s, const char* step
     bool same = true;
     for (int y = 0; y < height && same; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int sx = (x - at.left) / at.scale, sy = (y - at.top) / at.scale;
-            const bool inside = x >= at.left && y >= at.top && sx < s.width() && sy < s.height();
-            const int colour = inside ? s.pixel(sx, sy) : 0;
+            const int colour = readback::shownColour(s, at, x, y);
             const unsigned long p = XGetPixel(image, x, y);
             const plat::Rgb want = plat::PALETTE_RGB[colour];
             const int r = channel(p, image->red_mask), g = channel(p, image->green_mask),
                       b = channel(p, image->blue_mask);
             if (r != want.r || g != want.g || b != want.b) {
-                std::printf("%s: %dx%d window, scale %d at (%d, %d): pixel (%d, %d) is %02x%02x%02x, want %s %d "
-                            "(%02x%02x%02x)\n",
-                            step, width, height, at.scale, at.left, at.top, x, y, r, g, b,
-                            inside ? "the surface's colour" : "the border's", colour, want.r, want.g, want.b);
+                std::printf("%s: %dx%d window, scale %d at (%d, %d): pixel (%d, %d) is %02x%02x%02x, want colour "
+                            "%d (%02x%02x%02x)\n",
+                            step, width, height, at.scale, at.left, at.top, x, y, r, g, b, colour, want.r, want.g,
+                            want.b);
                 same = false;
                 break;
             }
@@ -97,12 +99,6 @@ bool hasSize(const XWindowRef& w, int width, int height, const char* step) {
     return false;
 }
 
-void noise(plat::Surface& s, unsigned seed) {
-    std::mt19937 rng(seed);
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) s.putPixel(x, y, static_cast<int>(rng() % plat::COLOUR_COUNT));
-}
-
 // Presents and takes what the server sent (the window's map and expose) until it is viewable.
 bool presentUntilViewable(plat::Pc& pc, const XWindowRef& w) {
     for (int i = 0; i < 20; ++i) {
@@ -114,16 +110,6 @@ bool presentUntilViewable(plat::Pc& pc, const XWindowRef& w) {
         }
     }
     return false;
-}
-
-// Presents at once: a typed key makes keyWaiting return right after its present, without
-// waiting for the next second.
-void presentNow(plat::Pc& pc) {
-    SDL_Event ev{};
-    ev.type = SDL_TEXTINPUT;
-    SDL_strlcpy(ev.text.text, "x", sizeof ev.text.text);
-    SDL_PushEvent(&ev);
-    if (pc.keyboard().keyWaiting()) pc.keyboard().readKey();
 }
 
 // Takes the window's events and presents until the server has the window at the size, then once
@@ -178,23 +164,7 @@ int main(int argc, char** argv) {
         noise(s, 1);
         if (!presentUntilViewable(pc, w) || !sameAsSurface(w, s, "whole picture")) return 1;
 
-        s.setFillStyle(plat::FillPattern::Solid, 14);
-        s.bar(10, 20, 30, 40);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "small bar")) return 1;
-
-        // The seconds' way: a whole disc painted again, a few of its pixels different.
-        for (int y = 200; y <= 300; ++y)
-            for (int x = 300; x <= 400; ++x) s.putPixel(x, y, s.pixel(x, y));
-        s.putPixel(350, 260, (s.pixel(350, 260) + 1) % plat::COLOUR_COUNT);
-        s.putPixel(320, 290, (s.pixel(320, 290) + 5) % plat::COLOUR_COUNT);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "repainted disc")) return 1;
-
-        s.setFillStyle(plat::FillPattern::Solid, 9);
-        s.bar(600, 440, 639, 479);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "corner")) return 1;
+        if (!presentSmallChanges(pc, [&](const char* step) { return sameAsSurface(w, s, step); })) return 1;
 
         noise(s, 2);
         presentNow(pc);
@@ -217,12 +187,13 @@ int main(int argc, char** argv) {
 
         // Resized to 1.7 times the frame: the largest whole factor that fits, centred on black.
         const int resizedW = plat::SCREEN_WIDTH * 17 / 10, resizedH = plat::SCREEN_HEIGHT * 17 / 10;
+        // The window at the size, showing the picture.
+        auto becomes = [&](int width, int height, const char* step) {
+            if (!presentUntilSize(pc, w, width, height)) return hasSize(w, width, height, step);
+            return sameAsSurface(w, s, step);
+        };
         XResizeWindow(w.display, w.id, static_cast<unsigned>(resizedW), static_cast<unsigned>(resizedH));
-        if (!presentUntilSize(pc, w, resizedW, resizedH)) {
-            hasSize(w, resizedW, resizedH, "resized");
-            return 1;
-        }
-        if (!sameAsSurface(w, s, "resized")) return 1;
+        if (!becomes(resizedW, resizedH, "resized")) return 1;
         s.setFillStyle(plat::FillPattern::Solid, 14);
         s.bar(630, 470, 639, 479);
         presentNow(pc);
@@ -232,33 +203,17 @@ int main(int argc, char** argv) {
         const int screenW = DisplayWidth(w.display, DefaultScreen(w.display));
         const int screenH = DisplayHeight(w.display, DefaultScreen(w.display));
         pressF11();
-        if (!presentUntilSize(pc, w, screenW, screenH)) {
-            hasSize(w, screenW, screenH, "F11");
-            return 1;
-        }
-        if (!sameAsSurface(w, s, "F11")) return 1;
+        if (!becomes(screenW, screenH, "F11")) return 1;
         pc.textMode();
         noise(s, 5);
         presentNow(pc);
         if (!sameAsSurface(w, s, "fullscreen text mode")) return 1;
         pressF11();
-        if (!presentUntilSize(pc, w, resizedW, resizedH)) {
-            hasSize(w, resizedW, resizedH, "F11 again");
-            return 1;
-        }
-        if (!sameAsSurface(w, s, "F11 again")) return 1;
+        if (!becomes(resizedW, resizedH, "F11 again")) return 1;
         toggleFullscreenByWindowManager(w);
-        if (!presentUntilSize(pc, w, screenW, screenH)) {
-            hasSize(w, screenW, screenH, "window manager's fullscreen");
-            return 1;
-        }
-        if (!sameAsSurface(w, s, "window manager's fullscreen")) return 1;
+        if (!becomes(screenW, screenH, "window manager's fullscreen")) return 1;
         pressF11();
-        if (!presentUntilSize(pc, w, resizedW, resizedH)) {
-            hasSize(w, resizedW, resizedH, "F11 after the window manager's fullscreen");
-            return 1;
-        }
-        if (!sameAsSurface(w, s, "F11 after the window manager's fullscreen")) return 1;
+        if (!becomes(resizedW, resizedH, "F11 after the window manager's fullscreen")) return 1;
     } catch (const plat::ProgramExit& e) {
         return e.status == 0 ? 0 : 2;
     }
