@@ -1,24 +1,33 @@
-// The sdl backend: the window "Zyklora-Uhr", integer-scaled, with the keyboard as DOS key codes.
-// The picture goes through the window surface without GL (one thread, no measurable CPU when
-// idle); only the pixels that changed since the last present are converted and updated.
+// The sdl backend: the window "Zyklora-Uhr", with the keyboard as DOS key codes. The window keeps
+// its size from mode to mode and may be resized or made fullscreen (F11); the picture stands
+// centred at the largest whole factor that fits, on black. It goes through the window surface
+// without GL (one thread, no measurable CPU when idle), or on Wayland, where SDL gives the window
+// no surface, through the compositor's shared memory; only the pixels that changed since the
+// last present are converted and updated.
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
 #include "platform/png.h"
 #include "platform/present.h"
 #include "platform/sdl_library.h"
+#include "platform/wayland_present.h"
 #include "platform/window_icon.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>  // after SDL_syswm.h, which brings the X library's types
 
 namespace plat {
@@ -26,6 +35,7 @@ namespace plat {
 namespace {
 
 constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
+constexpr const char* WINDOW_CLASS = "zyklora-uhr";  // as the desktop entry's StartupWMClass
 constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
 constexpr int MAX_WAIT_MS = 1000 + SECOND_MARGIN_MS;
 
@@ -35,14 +45,15 @@ struct KeyMapping {
     uint8_t code;
 };
 
-// Keys that come as key presses; characters (with umlauts) come as text input.
+// Keys that come as key presses; characters (with umlauts) come as text input. F11 belongs to
+// the window (fullscreen).
 constexpr KeyMapping KEY_MAP[] = {
     {SDLK_ESCAPE, false, KEY_ESC},        {SDLK_RETURN, false, KEY_ENTER},      {SDLK_KP_ENTER, false, KEY_ENTER},
     {SDLK_BACKSPACE, false, KEY_BACKSPACE}, {SDLK_TAB, false, KEY_TAB},         {SDLK_F1, true, SCAN_F1},
     {SDLK_F2, true, SCAN_F2},             {SDLK_F3, true, SCAN_F3},             {SDLK_F4, true, SCAN_F4},
     {SDLK_F5, true, SCAN_F5},             {SDLK_F6, true, SCAN_F6},             {SDLK_F7, true, SCAN_F7},
     {SDLK_F8, true, SCAN_F8},             {SDLK_F9, true, SCAN_F9},             {SDLK_F10, true, SCAN_F10},
-    {SDLK_F11, true, SCAN_F11},           {SDLK_F12, true, SCAN_F12},           {SDLK_UP, true, SCAN_UP},
+    {SDLK_F12, true, SCAN_F12},           {SDLK_UP, true, SCAN_UP},
     {SDLK_DOWN, true, SCAN_DOWN},         {SDLK_LEFT, true, SCAN_LEFT},         {SDLK_RIGHT, true, SCAN_RIGHT},
     {SDLK_HOME, true, SCAN_HOME},         {SDLK_END, true, SCAN_END},           {SDLK_PAGEUP, true, SCAN_PAGE_UP},
     {SDLK_PAGEDOWN, true, SCAN_PAGE_DOWN}, {SDLK_INSERT, true, SCAN_INSERT},    {SDLK_DELETE, true, SCAN_DELETE},
@@ -83,6 +94,10 @@ public:
         resolve(x->putImage_, "XPutImage");
         resolve(x->flush_, "XFlush");
         resolve(x->freeGc_, "XFreeGC");
+        resolve(x->internAtom_, "XInternAtom");
+        resolve(x->getWindowProperty_, "XGetWindowProperty");
+        resolve(x->free_, "XFree");
+        resolve(x->sendEvent_, "XSendEvent");
         dlclose(xlib);  // SDL keeps it loaded
         XWindowAttributes attributes{};
         if (!found || x->display_ == nullptr || getWindowAttributes(x->display_, x->window_, &attributes) == 0) {
@@ -140,6 +155,40 @@ public:
         return true;
     }
 
+    // Whether the window manager shows the window fullscreen (_NET_WM_STATE).
+    bool fullscreen() const {
+        const Atom state = internAtom_(display_, "_NET_WM_STATE", False);
+        const Atom wanted = internAtom_(display_, "_NET_WM_STATE_FULLSCREEN", False);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (getWindowProperty_(display_, window_, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                               &data) != Success || data == nullptr) {
+            return false;
+        }
+        const bool found = format == 32 && std::find(reinterpret_cast<Atom*>(data),
+                                                     reinterpret_cast<Atom*>(data) + count, wanted) !=
+                                               reinterpret_cast<Atom*>(data) + count;
+        free_(data);
+        return found;
+    }
+
+    // Asks the window manager to end its fullscreen, as the desktop's own key would.
+    void endFullscreen() const {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = window_;
+        ev.xclient.message_type = internAtom_(display_, "_NET_WM_STATE", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = 0;  // remove
+        ev.xclient.data.l[1] = static_cast<long>(internAtom_(display_, "_NET_WM_STATE_FULLSCREEN", False));
+        ev.xclient.data.l[3] = 1;  // from an application
+        sendEvent_(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &ev);
+        flush_(display_);
+    }
+
 private:
     static constexpr long MAX_PUT_BYTES = 256 * 1024;
 
@@ -168,6 +217,11 @@ private:
     int (*putImage_)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned) = nullptr;
     int (*flush_)(Display*) = nullptr;
     int (*freeGc_)(Display*, GC) = nullptr;
+    Atom (*internAtom_)(Display*, const char*, Bool) = nullptr;
+    int (*getWindowProperty_)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                              unsigned long*, unsigned char**) = nullptr;
+    int (*free_)(void*) = nullptr;
+    Status (*sendEvent_)(Display*, Window, Bool, long, XEvent*) = nullptr;
 };
 
 // The largest integer scale at which a width x height picture fits the usable display area.
@@ -188,22 +242,60 @@ void setWindowIcon(const SdlLibrary& sdl, SDL_Window* window) {
     sdl.FreeSurface(s);
 }
 
+// The X library's cache of the parsed Compose table (the dead keys and compose sequences of the
+// keyboard): $XDG_CACHE_HOME/zyklora-uhr/compose, made when missing. Without a cache the X
+// library parses the locale's Compose file at every start, about 8 ms of CPU, more than half of
+// the clock's start to its window; with it the table is read back in a fraction of that.
+std::string composeCacheDirectory() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string dir;
+    if (cache != nullptr && *cache == '/') {
+        dir = cache;
+    } else if (home != nullptr && *home == '/') {
+        dir = std::string(home) + "/.cache";
+    } else {
+        return "";
+    }
+    for (const char* part : {"", "/zyklora-uhr", "/compose"}) {
+        dir += part;
+        if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "";
+    }
+    return dir;
+}
+
+// SDL's video with what SDL and the X library read from the environment at this point only: the
+// window class (X11) and application id (Wayland) WINDOW_CLASS, and the Compose cache. What the
+// user set is kept; ours is taken away again, so that the programs the clock starts do not
+// inherit it.
+bool initVideo(const SdlLibrary& sdl) {
+    const std::string composeCache = composeCacheDirectory();
+    const std::pair<const char*, const char*> settings[] = {{"SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS},
+                                                            {"SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS},
+                                                            {"XCOMPOSECACHE", composeCache.c_str()}};
+    std::vector<const char*> ours;
+    for (const auto& [name, value] : settings) {
+        if (*value != '\0' && std::getenv(name) == nullptr && setenv(name, value, 0) == 0) ours.push_back(name);
+    }
+    const bool ok = sdl.Init(SDL_INIT_VIDEO) == 0;
+    for (const char* name : ours) unsetenv(name);
+    return ok;
+}
+
 class SdlBackend final : public Backend {
 public:
-    SdlBackend(const SdlLibrary& sdl, Surface& surface, const PcClock& clock, SDL_Window* window, int scale,
+    SdlBackend(const SdlLibrary& sdl, Surface& surface, const PcClock& clock, SDL_Window* window,
                std::string presentLog, EndProgram endProgram)
         : sdl_(sdl),
           surface_(surface),
           clock_(clock),
           window_(window),
-          scale_(scale),
           presentLog_(std::move(presentLog)),
           endProgram_(std::move(endProgram)),
-          x11_(X11Connection::of(sdl, window)) {
-        sdl_.StartTextInput();
-    }
+          x11_(X11Connection::of(sdl, window)) {}
     ~SdlBackend() override {
         x11_.reset();
+        wayland_.reset();
         sdl_.DestroyWindow(window_);
         sdl_.Quit();
     }
@@ -237,10 +329,7 @@ public:
         return key;
     }
 
-    void screenChanged() override {
-        sdl_.SetWindowSize(window_, surface_.width() * scale_, surface_.height() * scale_);
-        wholePicture_ = true;
-    }
+    void screenChanged() override { wholePicture_ = true; }
 
     bool scriptExhausted() const override { return false; }
     std::optional<std::string> unusedKeys() const override { return std::nullopt; }
@@ -272,6 +361,10 @@ private:
                 }
                 break;
             case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_F11) {
+                    if (ev.key.repeat == 0) toggleFullscreen();
+                    break;
+                }
                 for (const KeyMapping& k : KEY_MAP) {
                     if (k.sym != ev.key.keysym.sym) continue;
                     if (k.extended) keys_.push_back(KEY_EXTENDED);
@@ -281,6 +374,18 @@ private:
             case SDL_TEXTINPUT: addText(ev.text.text); break;
             default: break;
         }
+    }
+
+    // SDL on X11 does not learn of a fullscreen the window manager set (its own key, a pager);
+    // the window manager is asked to end that one.
+    void toggleFullscreen() {
+        const bool full = (sdl_.GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (!full && x11_ && x11_->fullscreen()) {
+            x11_->endFullscreen();
+        } else {
+            sdl_.SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        wholePicture_ = true;
     }
 
     // Each character of the text as its CP437 code; characters the code page lacks are dropped.
@@ -296,10 +401,12 @@ private:
         }
     }
 
-    // The changed part of the surface, palette to pixels, scaled, into the window.
+    // The changed part of the surface, palette to pixels, scaled, into the window; a whole
+    // picture also paints the window's black around it.
     void present() {
         Rect r = surface_.takeDirty();
-        if (wholePicture_) {
+        const bool whole = wholePicture_;
+        if (whole) {
             r = Rect{0, 0, surface_.maxX(), surface_.maxY()};
             shown_.forget();
         }
@@ -311,17 +418,35 @@ private:
         r = shown_.changedWithin(surface_, r);
         if (r.right < r.left || r.bottom < r.top) return;
 
-        SDL_Surface* ws = sdl_.GetWindowSurface(window_);
-        if (ws == nullptr) {
-            wholePicture_ = true;  // what was taken as shown did not reach the window
+        if (wayland_) {
+            if (wayland_->present(surface_, r, whole)) {
+                logPresent(r);
+            } else {
+                wholePicture_ = true;
+            }
             return;
         }
+        SDL_Surface* ws = sdl_.GetWindowSurface(window_);
+        if (ws == nullptr) {
+            wayland_ = WaylandPresent::of(sdl_, window_);
+            wholePicture_ = true;  // what was taken as shown did not reach the window
+            if (wayland_) present();
+            return;
+        }
+        const PixelTable& table = pixelTable(ws->format);
+        if (whole) sdl_.FillRect(ws, nullptr, table.pixelOf[0]);
+        const Placement at = placePicture(ws->w, ws->h, surface_.height());
         if (SDL_MUSTLOCK(ws)) sdl_.LockSurface(ws);
-        const PixelTarget window{static_cast<uint8_t*>(ws->pixels), ws->pitch, ws->w, ws->h};
-        const Rect out = convertScaled(surface_, r, scale_, pixelTable(ws->format), window);
+        const size_t origin = static_cast<size_t>(at.top) * static_cast<size_t>(ws->pitch) +
+                              static_cast<size_t>(at.left) * ws->format->BytesPerPixel;
+        const PixelTarget picture{static_cast<uint8_t*>(ws->pixels) + origin, ws->pitch, ws->w - at.left,
+                                  ws->h - at.top};
+        const Rect out = convertScaled(surface_, r, at.scale, table, picture);
         if (SDL_MUSTLOCK(ws)) sdl_.UnlockSurface(ws);
-        if (out.right < out.left) return;
-        const SDL_Rect area{out.left, out.top, out.right - out.left + 1, out.bottom - out.top + 1};
+        if (out.right < out.left && !whole) return;
+        const SDL_Rect area = whole ? SDL_Rect{0, 0, ws->w, ws->h}
+                                    : SDL_Rect{out.left + at.left, out.top + at.top, out.right - out.left + 1,
+                                               out.bottom - out.top + 1};
         if (!x11_ || !x11_->put(ws, area)) sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
         logPresent(r);
     }
@@ -350,7 +475,6 @@ private:
     Surface& surface_;
     const PcClock& clock_;
     SDL_Window* window_;
-    int scale_;
     std::string presentLog_;
     EndProgram endProgram_;
     std::deque<uint8_t> keys_;
@@ -359,6 +483,7 @@ private:
     PixelTable table_{0, {}};
     Uint32 tableFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::unique_ptr<X11Connection> x11_;
+    std::unique_ptr<WaylandPresent> wayland_;  // only where the window has no surface
 };
 
 }  // namespace
@@ -376,33 +501,48 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
     sdl->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A clock that stands open all day must not keep the screen from blanking and locking.
     sdl->SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (sdl->Init(SDL_INIT_VIDEO) != 0) {
+    // SIGTERM and SIGINT end the program as they end others: SDL's handlers would turn them into
+    // a quit event that only its event pump finds, and the X11 wait pumps only when the display
+    // connection has something.
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Outside a Wayland session only X is tried: SDL's try of Wayland there finds nothing and
+    // writes the Wayland library's complaints to standard error.
+    const char* display = std::getenv("DISPLAY");
+    const bool driverAsked = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverAsked && std::getenv("WAYLAND_DISPLAY") == nullptr) sdl->SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const std::string noScreen = "Zyklora-Uhr: kein Bildschirm für das Fenster (";
+    const std::string headless = ". Ohne Fenster: ZIRU_VIDEO=headless.";
+    if (!initVideo(*sdl)) {
         if (error) {
-            *error = std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (SDL: ") + sdl->GetError() +
-                     "). Ohne Fenster: ZIRU_VIDEO=headless.";
+            if (driverAsked || std::getenv("WAYLAND_DISPLAY") != nullptr) {
+                *error = noScreen + "SDL: " + sdl->GetError() + ")" + headless;
+            } else if (display == nullptr || *display == '\0') {
+                *error = noScreen + "weder DISPLAY noch WAYLAND_DISPLAY)" + headless;
+            } else {
+                *error = noScreen + "die X-Anzeige DISPLAY=" + display + " ist nicht erreichbar)" + headless;
+            }
         }
         return nullptr;
     }
     // Without a display SDL falls back to drivers that show nothing; only take them when asked to.
     const std::string driver = sdl->GetCurrentVideoDriver();
-    if (std::getenv("SDL_VIDEODRIVER") == nullptr && (driver == "offscreen" || driver == "dummy")) {
-        if (error) {
-            *error = "Zyklora-Uhr: kein Bildschirm für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY). "
-                     "Ohne Fenster: ZIRU_VIDEO=headless.";
-        }
+    if (!driverAsked && (driver == "offscreen" || driver == "dummy")) {
+        if (error) *error = noScreen + "weder DISPLAY noch WAYLAND_DISPLAY)" + headless;
         sdl->Quit();
         return nullptr;
     }
     const int scale = options.scale > 0 ? options.scale : fittingScale(*sdl, SCREEN_WIDTH, SCREEN_HEIGHT);
     SDL_Window* window = sdl->CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          surface.width() * scale, surface.height() * scale, SDL_WINDOW_SHOWN);
+                                          SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
         if (error) *error = std::string("Zyklora-Uhr: das Fenster kann nicht geöffnet werden (SDL: ") + sdl->GetError() + ").";
         sdl->Quit();
         return nullptr;
     }
+    sdl->SetWindowMinimumSize(window, SCREEN_WIDTH, SCREEN_HEIGHT);
     setWindowIcon(*sdl, window);
-    return std::make_unique<SdlBackend>(*sdl, surface, clock, window, scale, options.presentLog, std::move(endProgram));
+    return std::make_unique<SdlBackend>(*sdl, surface, clock, window, options.presentLog, std::move(endProgram));
 }
 
 }  // namespace plat

@@ -52,6 +52,13 @@ void convertRow(const uint8_t* src, int from, int count, int scale, const PixelT
 
 }  // namespace
 
+Placement placePicture(int windowWidth, int windowHeight, int surfaceHeight) {
+    const int scale = std::max(1, std::min(windowWidth / SCREEN_WIDTH, windowHeight / SCREEN_HEIGHT));
+    const int frameLeft = std::max(0, (windowWidth - SCREEN_WIDTH * scale) / 2);
+    const int frameTop = std::max(0, (windowHeight - SCREEN_HEIGHT * scale) / 2);
+    return {scale, frameLeft, frameTop + std::max(0, SCREEN_HEIGHT - surfaceHeight) * scale / 2};
+}
+
 Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,
                    const PixelTarget& target) {
     const Rect none{0, 0, -1, -1};

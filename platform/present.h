@@ -23,6 +23,16 @@ struct PixelTarget {
     int pitch, width, height;
 };
 
+// Where the picture stands in a window of windowWidth x windowHeight pixels: the largest whole
+// factor at which the 640x480 frame fits (at least 1), the frame centred on the window, and a
+// shorter surface (the 400 lines of text mode) centred in the frame, so that the window keeps
+// its size from mode to mode. A window smaller than the frame shows its top-left part.
+struct Placement {
+    int scale;
+    int left, top;  // the surface's top-left corner in the window, in window pixels
+};
+Placement placePicture(int windowWidth, int windowHeight, int surfaceHeight);
+
 // Converts the area r (inclusive, inside the surface) at an integer scale into the target and
 // returns the target's area that was written (empty: right < left), clipped to the target.
 Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,

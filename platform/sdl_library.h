@@ -11,11 +11,12 @@
 
 namespace plat {
 
-#define ZIRU_SDL_FUNCTIONS(X)                                                                        \
-    X(SetHint) X(Init) X(Quit) X(GetError) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds)        \
-    X(CreateWindow) X(DestroyWindow) X(SetWindowSize) X(SetWindowIcon) X(GetWindowSurface)           \
-    X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(LockSurface)       \
-    X(UnlockSurface) X(MapRGB) X(StartTextInput) X(PollEvent) X(WaitEvent) X(WaitEventTimeout)       \
+#define ZIRU_SDL_FUNCTIONS(X)                                                                    \
+    X(SetHint) X(Init) X(Quit) X(GetError) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds)    \
+    X(CreateWindow) X(DestroyWindow) X(SetWindowMinimumSize) X(SetWindowFullscreen)              \
+    X(GetWindowFlags) X(GetWindowSize) X(SetWindowIcon) X(GetWindowSurface)                      \
+    X(UpdateWindowSurfaceRects) X(CreateRGBSurfaceWithFormatFrom) X(FreeSurface) X(LockSurface)  \
+    X(UnlockSurface) X(FillRect) X(MapRGB) X(PollEvent) X(WaitEvent) X(WaitEventTimeout)         \
     X(HasEvents) X(GetWindowWMInfo)
 
 // SDL_Name as sdl.Name.

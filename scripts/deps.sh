@@ -8,7 +8,7 @@
 set -euo pipefail
 build=(
   cmake make g++ pkg-config                 # build
-  libsdl2-dev libx11-dev libpng-dev         # window (its X connection), snapshots
+  libsdl2-dev libx11-dev libwayland-dev libpng-dev  # window (its X and Wayland connections), snapshots
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
   binutils                                  # strip: the set-up installs the programs without debug information
 )
@@ -16,6 +16,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev  # tests, benchmarks
   python3-ephem                             # reference values for the astronomy tests
   xvfb xauth xdotool x11-utils              # the window test under a virtual display (xprop reads the icon)
+  openbox sway grim                         # window tests: a window manager (resize, fullscreen), a headless Wayland compositor and its screenshots
   desktop-file-utils                        # the desktop entry test (desktop-file-validate)
 )
 fuzz=(

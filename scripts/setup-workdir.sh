@@ -90,7 +90,7 @@ Path=$(string_value "$work")
 Exec=$(exec_word "$bin_home/zyklora-uhr")
 Terminal=false
 Categories=Utility;Clock;
-StartupWMClass=ziru.exe
+StartupWMClass=zyklora-uhr
 DESKTOP
 put 644 "$scratch/entry" "$data_home/applications/zyklora-uhr.desktop"
 echo "$work"

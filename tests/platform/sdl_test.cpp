@@ -1,12 +1,15 @@
 // The sdl backend: key mapping and presenting in-process on SDL's offscreen driver, the real
-// window under Xvfb typed into with xdotool and showing the program icon, and the message when
-// there is no display.
+// window under Xvfb typed into with xdotool and showing the program icon and class, the X window
+// and the Wayland window read back, and the message when there is no display.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/keyboard.h"
@@ -87,7 +90,7 @@ TEST_F(OffscreenPc, PresentsOnlyWhatChangedAndEverythingAfterAModeSwitch) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window(), &w, &h);
     EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 800);
+    EXPECT_EQ(h, 960);  // the window keeps its size; the text screen stands in the middle
 }
 
 TEST_F(OffscreenPc, PresentedPixelsAreThePaletteColours) {
@@ -121,15 +124,36 @@ TEST_F(OffscreenPc, ClosingTheWindowEndsTheProgramWithStatusZero) {
     }
 }
 
-TEST(SdlWindow, WithoutADisplayTheProgramSaysSoAndEndsWithStatusOne) {
-    TempDir dir;
-    const std::string err = dir.file("err");
-    const int status = plat::runProgram({"sh", "-c",
-                                         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ZIRU_VIDEO=sdl "
-                                         "XDG_RUNTIME_DIR=\"$2\" \"$0\" 2>\"$1\"",
-                                         PROBE, err, dir.path()});
-    EXPECT_EQ(status, 1);
-    EXPECT_NE(readBytes(err).find("kein Bildschirm"), std::string::npos) << readBytes(err);
+// The programs that link SDL run with the leak suppressions of SDL's own allocations.
+void suppressSdlLeaks(EnvGuard& env) {
+    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp +
+                                ":print_suppressions=0");
+}
+
+TEST(SdlWindow, WithoutADisplayTheProgramSaysSoInOneLineAndEndsWithStatusOne) {
+    struct Case {
+        const char* display;  // empty: DISPLAY unset
+        const char* says;
+    };
+    // An X display nobody serves, and none at all; no XDG_RUNTIME_DIR, as under a bare login.
+    EnvGuard env;
+    suppressSdlLeaks(env);
+    for (const Case& c : {Case{":93", "die X-Anzeige DISPLAY=:93 ist nicht erreichbar"},
+                          Case{"", "weder DISPLAY noch WAYLAND_DISPLAY"}}) {
+        TempDir dir;
+        const std::string err = dir.file("err");
+        const int status = plat::runProgram(
+            {"sh", "-c",
+             "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ZIRU_VIDEO=sdl "
+             "${2:+DISPLAY=\"$2\"} \"$0\" 2>\"$1\"",
+             PROBE, err, c.display});
+        EXPECT_EQ(status, 1) << c.display;
+        const std::string text = readBytes(err);
+        EXPECT_EQ(text, std::string("Zyklora-Uhr: kein Bildschirm für das Fenster (") + c.says +
+                            "). Ohne Fenster: ZIRU_VIDEO=headless.\n");
+    }
 }
 
 // The values of a 32-bit property as xprop prints them: "NAME = v1, v2, ...".
@@ -175,22 +199,86 @@ TEST(SdlWindow, ARealWindowUnderXvfbShowsThePictureAndTakesKeys) {
     const std::vector<std::string> wmIcon = logLines(dir.file("wm_icon.txt"));
     ASSERT_EQ(wmIcon.size(), 1u) << readBytes(dir.file("wm_icon.txt"));
     EXPECT_TRUE(propertyValues(wmIcon[0]) == netWmIcon(icon)) << "the window's icon is not the program icon";
+    // The desktop entry's StartupWMClass.
+    EXPECT_EQ(readBytes(dir.file("wm_class.txt")), "WM_CLASS = \"zyklora-uhr\", \"zyklora-uhr\"\n");
 }
 
 TEST(SdlWindow, TheXWindowShowsTheSurfacePixelForPixelAfterEveryKindOfPresent) {
     if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (plat::findFile("openbox").empty()) GTEST_SKIP() << "openbox (the window manager of this test) is not installed";
+    const std::string wm = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/with_window_manager.sh";
     const std::string helper = std::string(ZIRU_BIN_DIR) + "/x11_readback";
-    const std::string supp = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/lsan.supp";
     EnvGuard env;
-    const char* lsan = std::getenv("LSAN_OPTIONS");
-    env.set("LSAN_OPTIONS", (lsan != nullptr ? std::string(lsan) + ":" : std::string()) + "suppressions=" + supp);
+    suppressSdlLeaks(env);
     for (const char* scale : {"1", "2"}) {
         TempDir dir;
         const std::string out = dir.file("out");
-        const int status = plat::runProgram({"sh", "-c", "xvfb-run -a -s '-screen 0 1280x1024x24' \"$0\" \"$1\" >\"$2\" 2>&1",
-                                             helper, scale, out});
+        // A screen that holds the scale-2 window with the window manager's frame, for the read-back.
+        const int status = plat::runProgram(
+            {"sh", "-c", "xvfb-run -a -s '-screen 0 1600x1200x24' bash \"$0\" \"$1\" \"$2\" >\"$3\" 2>&1", wm, helper,
+             scale, out});
         EXPECT_EQ(status, 0) << "scale " << scale << ": " << readBytes(out);
     }
+}
+
+// SIGTERM and SIGINT keep their default action: a handler that turns them into a quit event
+// leaves them lost when they come while the X11 wait is not polling. The X library's Compose
+// cache has been given a private directory under the user's cache directory.
+TEST(SdlWindow, AWindowEndsOnSigtermAndHasMadeItsComposeCache) {
+    if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    TempDir dir;
+    const std::string script = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/sigterm_window.sh";
+    const int status = plat::runProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash", script, PROBE,
+                                         dir.path()});
+    EXPECT_EQ(status, 0) << readBytes(dir.file("probe.err"));
+    const unsigned long caught = std::stoul("0" + readBytes(dir.file("sigcgt.txt")), nullptr, 16);
+    EXPECT_EQ(caught & (1ul << (SIGINT - 1)), 0u) << "SIGINT is caught";
+    EXPECT_EQ(caught & (1ul << (SIGTERM - 1)), 0u) << "SIGTERM is caught";
+    struct stat st {};
+    ASSERT_EQ(stat(dir.file("home/.cache/zyklora-uhr/compose").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(SdlWindow, TheWindowKeepsItsSizeFromDialToDialogToTableToToolBoxAndBack) {
+    if (plat::findFile("xvfb-run").empty()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (plat::findFile("openbox").empty()) GTEST_SKIP() << "openbox (the window manager of this test) is not installed";
+    namespace fs = std::filesystem;
+    EnvGuard env;
+    suppressSdlLeaks(env);
+    TempDir dir;
+    fs::copy_file(fs::path(ZIRU_BIN_DIR) / "zeiten", dir.file("ziru.exe"));
+    fs::copy_file(fs::path(ZIRU_BIN_DIR) / "ziru_h", dir.file("ziru_h.exe"));
+    for (const char* data : {"ziru.ort", "ziru.jub"}) fs::copy_file(fs::path(ZIRU_SOURCE_DIR) / "data" / data, dir.file(data));
+    dir.write("ziru.dat", "K\x94ln\r\n-7.0\r\n50.93\r\n1\r\n2\r\n");
+    dir.write("ziru.bis", "\r\n0\r\n0\r\n0\r\n");
+    const std::string src = ZIRU_SOURCE_DIR;
+    const int status = plat::runProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "bash",
+                                         src + "/tests/platform/with_window_manager.sh", "bash",
+                                         src + "/tests/platform/program_window.sh", dir.path()});
+    ASSERT_EQ(status, 0) << dir.read("clock.err");
+    EXPECT_EQ(dir.read("sizes.txt"),
+              "dial 640x480\ndialog 640x480\ndial 640x480\ntable menu 640x480\ntable 640x480\ndial 640x480\n"
+              "tool box 640x480\ndial 640x480\n");
+    EXPECT_NE(dir.read("present.log").find("present 0 0 639 399\n"), std::string::npos) << "no text screen was shown";
+}
+
+TEST(SdlWindow, TheWaylandWindowShowsTheSurfacePixelForPixel) {
+    for (const char* tool : {"sway", "grim", "setpriv"}) {
+        if (plat::findFile(tool).empty()) GTEST_SKIP() << tool << " is not installed: no headless Wayland compositor to test in";
+    }
+    const std::string helper = std::string(ZIRU_BIN_DIR) + "/wayland_readback";
+    const std::string script = std::string(ZIRU_SOURCE_DIR) + "/tests/platform/sway_window.sh";
+    // SDL's Wayland driver keeps what its listeners and an unloaded library allocated until the
+    // end, under frames no suppression can name: the helper's leaks are not looked for here.
+    EnvGuard env;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    env.set("ASAN_OPTIONS", (asan != nullptr ? std::string(asan) + ":" : std::string()) + "detect_leaks=0");
+    TempDir dir;
+    const std::string out = dir.file("out");
+    const int status = plat::runProgram({"sh", "-c", "bash \"$0\" \"$1\" \"$2\" >\"$3\" 2>&1", script, helper,
+                                         dir.path(), out});
+    EXPECT_EQ(status, 0) << readBytes(out);
 }
 
 }  // namespace

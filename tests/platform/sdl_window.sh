@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Run under xvfb-run by the window test: starts the probe in a real SDL window, reads the
-# window's icon property into wm_icon.txt, types "xä" and Esc into it with xdotool, and exits with the probe's exit status (90: no window appeared,
+# window's icon and class properties into wm_icon.txt and wm_class.txt, types "xä" and Esc into it with xdotool, and exits with the probe's exit status (90: no window appeared,
 # 91: the probe did not end). Usage: sdl_window.sh <probe> <working directory>
 set -u
 probe=$1
@@ -16,6 +16,7 @@ if [ -z "$window" ]; then
   exit 90
 fi
 xprop -id "$window" -notype 32c _NET_WM_ICON >wm_icon.txt
+xprop -id "$window" -notype WM_CLASS >wm_class.txt
 xdotool windowfocus --sync "$window"
 xdotool type --delay 30 'xä'
 xdotool key Escape
