@@ -70,14 +70,16 @@ void overwrite(plat::Console& con, int row, int colour, const std::string& text,
 }
 
 // A new record typed over the template and shown laid out; nullopt when the entry is abandoned
-// with Esc. A record that would not read back is refused with a message and typed again.
+// with Esc (while typing, or at the question). A record that would not read back is refused with a message and typed again.
 std::optional<std::string> enterRecord(plat::Console& con, ListMode mode) {
     con.gotoXY(1, 12);
     con.print("Neuen Datensatz komplett eingeben, abschließend mit <ENTER> bestätigen.");
     for (;;) {
         writeAt(con, 1, 10, 10, ENTRY_TEMPLATE);
         con.gotoXY(1, 9);
-        const std::string typed = con.readLine(TYPED_RECORD_CHARS);
+        const std::optional<std::string> entered = con.readLineOrEsc(TYPED_RECORD_CHARS);
+        if (!entered) return std::nullopt;
+        const std::string& typed = *entered;
         const TypedRecord record = typedRecord(mode, typed);
         const size_t typedChars = plat::charCount(typed);
         overwrite(con, 9, 13, record.problem.empty() ? record.line : typed, typedChars);

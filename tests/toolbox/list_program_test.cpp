@@ -135,6 +135,11 @@ TEST_F(PlaceListEditor, EscAtTheQuestionAfterPlusAddsNothing) {
     EXPECT_EQ(edit("{Enter}+Anderswo -7.0 50.0 1 2{Enter}{Esc}{Esc}n"), crlf(PLACES_LAID));
 }
 
+TEST_F(PlaceListEditor, EscWhileTypingLeavesTheRecordAsItWas) {
+    EXPECT_EQ(edit("{Enter}+Anderswo -7.0{Esc}{Esc}n"), crlf(PLACES_LAID));
+    EXPECT_EQ(edit("{Enter}cAnders{Esc}{Esc}n"), crlf(PLACES_LAID));
+}
+
 TEST_F(PlaceListEditor, BackspaceOnRecordFiveShowsRecordFourAgainWithTheEarlierChanges) {
     const std::string changed = "Berlin-Mitte           -13.40 52.52 1 2";
     const std::string keys = "{Enter}c" + changed + "{Enter}j{Enter}{Enter}{Backspace}";
