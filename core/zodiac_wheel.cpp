@@ -58,9 +58,7 @@ constexpr int SHADOW_COLOUR = 0;
 
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
-    for (int r = ARC_INNER; r <= ARC_OUTER; ++r) {
-        s.arc(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), r);
-    }
+    s.arcs(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), ARC_INNER, ARC_OUTER);
 }
 
 // Twilights light red, the day yellow across the top, the night blue across the bottom.
@@ -77,10 +75,8 @@ void drawDayArcs(plat::Surface& s, DialPoint c, const ClockState& st) {
 
 void drawSunBand(plat::Surface& s, DialPoint c, double a) {
     s.setColour(BAND_COLOUR);
-    for (int i = 1; i <= BAND_ARCS; ++i) {
-        s.arc(c.x, c.y, static_cast<int>(a - BAND_HALF_DEG), static_cast<int>(a + BAND_HALF_DEG),
-              RING_OUTER - i);
-    }
+    s.arcs(c.x, c.y, static_cast<int>(a - BAND_HALF_DEG), static_cast<int>(a + BAND_HALF_DEG), RING_OUTER - 1,
+           RING_OUTER - BAND_ARCS);
 }
 
 void drawSunHand(plat::Surface& s, DialPoint c, const WheelStyle& style, double a) {
@@ -220,7 +216,7 @@ double wheelOffset(int16_t dayOfYear, float localMeanTime) {
 DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
     const int a = plat::wholeDegrees(angleDeg);
     s.setColour(arcColour);
-    s.arc(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius);
+    s.arcs(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius, radius);
     const plat::ArcCoords arc = s.lastArc();
     return {arc.xStart, arc.yStart};
 }

@@ -129,6 +129,48 @@ std::vector<Point> quadrantPoints(int rx, int ry) {
     return pts;
 }
 
+// A first-quadrant point mirrored into the four quadrants (y up), and the directions in degrees
+// the arcs test them by: from the point's own direction, computed once for all four.
+std::array<Point, 4> mirroredPoints(Point p) {
+    return {Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
+}
+double quadrantDegrees(Point p) {
+    return (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
+}
+std::array<double, 4> mirroredDegrees(double theta) {
+    return {theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
+}
+
+// A circle's point (y up) with the direction its arcs test it by.
+struct RingPoint {
+    double deg;
+    int x, y;
+};
+
+// Radii up to this have their circle's points kept; arcs of larger ones take the plain way.
+constexpr int KEPT_RING_RADII = 1024;
+
+// The midpoint circle's points of a radius, each mirror image with its direction, in the order
+// of the directions (0..360): built at the first arc of the radius, then kept for the thread.
+const std::vector<RingPoint>& ringByDirection(int r) {
+    thread_local std::vector<std::vector<RingPoint>> rings;
+    if (rings.size() <= static_cast<size_t>(r)) rings.resize(static_cast<size_t>(r) + 1);
+    std::vector<RingPoint>& ring = rings[static_cast<size_t>(r)];
+    if (!ring.empty()) return ring;
+    for (const Point& p : quadrantPoints(r, r)) {
+        const std::array<Point, 4> mirrored = mirroredPoints(p);
+        const std::array<double, 4> degrees = mirroredDegrees(quadrantDegrees(p));
+        for (size_t i = 0; i < mirrored.size(); ++i) ring.push_back({degrees[i], mirrored[i].x, mirrored[i].y});
+    }
+    std::sort(ring.begin(), ring.end(), [](const RingPoint& a, const RingPoint& b) { return a.deg < b.deg; });
+    return ring;
+}
+
+// Points whose direction lies this far (degrees) inside a sweep's ends are on it without a
+// test; the rest within it of the ends take onSweep. Far above the rounding of the directions,
+// far below the angle between two directions of points on one circle.
+constexpr double SURE_MARGIN = 1e-6;
+
 // Half width of the outline in each row 0..ry above (and below) the centre.
 std::vector<int> rowHalfWidths(const std::vector<Point>& quadrant, int ry) {
     std::vector<int> w(static_cast<size_t>(std::max(ry, 0)) + 1, 0);
@@ -404,7 +446,7 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
     const bool full = sweepDeg >= FULL_TURN;
     const SweepBox box = full ? SweepBox::everything() : sweepBox(rx, ry, startDeg, sweepDeg);
     for (const Point& p : quadrantPoints(rx, ry)) {
-        const std::array<Point, 4> mirrored{Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
+        const std::array<Point, 4> mirrored = mirroredPoints(p);
         if (full) {
             for (const Point& m : mirrored) penDot(cx + m.x, cy - m.y);
             continue;
@@ -412,11 +454,49 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
         double theta = -1.0;   // computed for the first mirrored point in the box
         for (size_t i = 0; i < mirrored.size(); ++i) {
             if (!box.holds(mirrored[i])) continue;
-            if (theta < 0.0) theta = (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
-            const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
-            if (onSweep(angles[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
+            if (theta < 0.0) theta = quadrantDegrees(p);
+            if (onSweep(mirroredDegrees(theta)[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
         }
     }
+}
+
+// The points of the ring whose directions lie on the sweep: those well inside it straight
+// away, those near its ends by onSweep. The sweep's directions from the start taken into
+// 0..360 reach up to 720; the ring's, 0..360, are looked up shifted by a turn either way.
+void Surface::ringArc(int cx, int cy, int r, int startDeg, int sweepDeg) {
+    if (r < 0) return;
+    if (r > KEPT_RING_RADII) {
+        curve(cx, cy, r, r, startDeg, sweepDeg);
+        return;
+    }
+    const std::vector<RingPoint>& ring = ringByDirection(r);
+    if (sweepDeg >= FULL_TURN) {
+        for (const RingPoint& p : ring) penDot(cx + p.x, cy - p.y);
+        return;
+    }
+    const double from = floorMod(startDeg, FULL_TURN), to = from + sweepDeg;
+    const auto below = [](const RingPoint& p, double deg) { return p.deg < deg; };
+    const auto above = [](double deg, const RingPoint& p) { return deg < p.deg; };
+    for (const double shift : {-FULL_TURN, 0, FULL_TURN}) {
+        const auto first = std::lower_bound(ring.begin(), ring.end(), from - SURE_MARGIN - shift, below);
+        const auto last = std::upper_bound(first, ring.end(), to + SURE_MARGIN - shift, above);
+        for (auto p = first; p != last; ++p) {
+            const double deg = p->deg + shift;
+            const bool sure = deg >= from + SURE_MARGIN && deg <= to - SURE_MARGIN;
+            if (sure || onSweep(p->deg, startDeg, sweepDeg)) penDot(cx + p->x, cy - p->y);
+        }
+    }
+}
+
+void Surface::arcs(int x, int y, int startDeg, int endDeg, int firstRadius, int lastRadius) {
+    const int sweep = arcSweep(startDeg, endDeg);
+    const int step = firstRadius <= lastRadius ? 1 : -1;
+    for (int r = firstRadius;; r += step) {
+        ringArc(x, y, r, startDeg, sweep);
+        if (r == lastRadius) break;
+    }
+    const Point s = arcPoint(x, y, startDeg, lastRadius), e = arcPoint(x, y, startDeg + sweep, lastRadius);
+    lastArc_ = {x, y, s.x, s.y, e.x, e.y};
 }
 
 void Surface::circle(int x, int y, int r) {
