@@ -171,6 +171,51 @@ const std::vector<RingPoint>& ringByDirection(int r) {
 // far below the angle between two directions of points on one circle.
 constexpr double SURE_MARGIN = 1e-6;
 
+// The pixels of a thin line from (x1, y1) to (x2, y2), both ends included, to a plotter.
+template <typename Plot>
+void bresenham(int x1, int y1, int x2, int y2, Plot plot) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x1, y1);
+        if (x1 == x2 && y1 == y2) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// The ring's points whose directions lie on a sweep, to a plotter: those well inside it
+// straight away, those near its ends by onSweep. The sweep's directions from the start taken
+// into 0..360 reach up to 720; the ring's, 0..360, are looked up shifted by a turn either way.
+template <typename Dot>
+void forEachOnSweep(const std::vector<RingPoint>& ring, int startDeg, int sweepDeg, Dot dot) {
+    if (sweepDeg >= FULL_TURN) {
+        for (const RingPoint& p : ring) dot(p);
+        return;
+    }
+    const double from = floorMod(startDeg, FULL_TURN), to = from + sweepDeg;
+    const auto below = [](const RingPoint& p, double deg) { return p.deg < deg; };
+    const auto above = [](double deg, const RingPoint& p) { return deg < p.deg; };
+    for (const double shift : {-FULL_TURN, 0, FULL_TURN}) {
+        if (to + SURE_MARGIN - shift < 0.0 || from - SURE_MARGIN - shift > FULL_TURN) continue;
+        const auto first = std::lower_bound(ring.begin(), ring.end(), from - SURE_MARGIN - shift, below);
+        const auto last = std::upper_bound(first, ring.end(), to + SURE_MARGIN - shift, above);
+        for (auto p = first; p != last; ++p) {
+            const double deg = p->deg + shift;
+            const bool sure = deg >= from + SURE_MARGIN && deg <= to - SURE_MARGIN;
+            if (sure || onSweep(p->deg, startDeg, sweepDeg)) dot(*p);
+        }
+    }
+}
+
 // Half width of the outline in each row 0..ry above (and below) the centre.
 std::vector<int> rowHalfWidths(const std::vector<Point>& quadrant, int ry) {
     std::vector<int> w(static_cast<size_t>(std::max(ry, 0)) + 1, 0);
@@ -410,21 +455,21 @@ void Surface::rectangle(int l, int t, int r, int b) {
 }
 
 void Surface::thinLine(int x1, int y1, int x2, int y2) {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        plot(x1, y1, colour_);
-        if (x1 == x2 && y1 == y2) return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
+    bresenham(x1, y1, x2, y2, [this](int x, int y) { plot(x, y, colour_); });
+}
+
+// A line's pixels lie within the box of its ends: a line with both ends on the surface is
+// written straight into the rows, and its box is the changed area.
+void Surface::lines(Point from, std::span<const Point> ends) {
+    const auto onSurface = [this](Point p) { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; };
+    const auto colour = static_cast<uint8_t>(colour_);
+    for (const Point& to : ends) {
+        if (thickness_ != NORMAL_WIDTH || !onSurface(from) || !onSurface(to)) {
+            line(from.x, from.y, to.x, to.y);
+            continue;
         }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
+        bresenham(from.x, from.y, to.x, to.y, [this, colour](int x, int y) { row(y)[x] = colour; });
+        addDirty(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
     }
 }
 
@@ -460,9 +505,8 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
     }
 }
 
-// The points of the ring whose directions lie on the sweep: those well inside it straight
-// away, those near its ends by onSweep. The sweep's directions from the start taken into
-// 0..360 reach up to 720; the ring's, 0..360, are looked up shifted by a turn either way.
+// A circle that lies on the surface with its pen is written straight into the rows, and the
+// box of its dots is the changed area; one that does not goes dot by dot, clipped.
 void Surface::ringArc(int cx, int cy, int r, int startDeg, int sweepDeg) {
     if (r < 0) return;
     if (r > KEPT_RING_RADII) {
@@ -470,21 +514,39 @@ void Surface::ringArc(int cx, int cy, int r, int startDeg, int sweepDeg) {
         return;
     }
     const std::vector<RingPoint>& ring = ringByDirection(r);
-    if (sweepDeg >= FULL_TURN) {
-        for (const RingPoint& p : ring) penDot(cx + p.x, cy - p.y);
+    const int reach = thickness_ == THICK_WIDTH ? 1 : 0;
+    if (cx - r - reach < 0 || cy - r - reach < 0 || cx + r + reach >= width_ || cy + r + reach >= height_) {
+        forEachOnSweep(ring, startDeg, sweepDeg, [&](const RingPoint& p) { penDot(cx + p.x, cy - p.y); });
         return;
     }
-    const double from = floorMod(startDeg, FULL_TURN), to = from + sweepDeg;
-    const auto below = [](const RingPoint& p, double deg) { return p.deg < deg; };
-    const auto above = [](double deg, const RingPoint& p) { return deg < p.deg; };
-    for (const double shift : {-FULL_TURN, 0, FULL_TURN}) {
-        const auto first = std::lower_bound(ring.begin(), ring.end(), from - SURE_MARGIN - shift, below);
-        const auto last = std::upper_bound(first, ring.end(), to + SURE_MARGIN - shift, above);
-        for (auto p = first; p != last; ++p) {
-            const double deg = p->deg + shift;
-            const bool sure = deg >= from + SURE_MARGIN && deg <= to - SURE_MARGIN;
-            if (sure || onSweep(p->deg, startDeg, sweepDeg)) penDot(cx + p->x, cy - p->y);
-        }
+    const auto colour = static_cast<uint8_t>(colour_);
+    uint8_t* const centre = row(cy) + cx;
+    const long pitch = width_;
+    Point low{r + 1, r + 1}, high{-r - 1, -r - 1};   // the box of the dots around the centre, y up
+    const auto grow = [&](const RingPoint& p) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    };
+    if (reach == 0) {
+        forEachOnSweep(ring, startDeg, sweepDeg, [&](const RingPoint& p) {
+            centre[p.x - p.y * pitch] = colour;
+            grow(p);
+        });
+    } else {
+        forEachOnSweep(ring, startDeg, sweepDeg, [&](const RingPoint& p) {
+            uint8_t* out = centre + (p.x - 1) - (p.y + 1) * pitch;   // the pen's top left
+            for (int k = 0; k < THICK_WIDTH; ++k, out += pitch) out[0] = out[1] = out[2] = colour;
+            grow(p);
+        });
+    }
+    if (high.x >= low.x) addDirty(cx + low.x - reach, cy - high.y - reach, cx + high.x + reach, cy - low.y + reach);
+}
+
+void Surface::circles(int x, int y, int firstRadius, int lastRadius) {
+    const int step = firstRadius <= lastRadius ? 1 : -1;
+    for (int r = firstRadius;; r += step) {
+        ringArc(x, y, r, 0, FULL_TURN);
+        if (r == lastRadius) break;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,7 +96,12 @@ public:
     void bar3d(int l, int t, int r, int b, int depth, bool top);  // filled front, outline + depth in the colour
     void rectangle(int l, int t, int r, int b);
     void line(int x1, int y1, int x2, int y2);
+    // Lines from one point to each end: the same pixels and changed area as line() to each.
+    void lines(Point from, std::span<const Point> ends);
     void circle(int x, int y, int r);
+    // The circles of every radius from firstRadius to lastRadius: the same pixels and changed
+    // area as circle() radius by radius, from the circles arcs() keeps.
+    void circles(int x, int y, int firstRadius, int lastRadius);
     void arc(int x, int y, int startDeg, int endDeg, int r);  // counterclockwise; records lastArc()
     // The arcs of every radius from firstRadius to lastRadius (either way round): the same
     // pixels, changed area and lastArc() as arc() radius by radius, from each radius's circle

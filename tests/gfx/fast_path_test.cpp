@@ -120,6 +120,48 @@ TEST(FastPaths, PatternedShapesAreTheSolidShapesThroughThePattern) {
     }
 }
 
+// Lines from one point and runs of circles against line() and circle() one by one, with both
+// pens, on the surface and reaching over its edges (where they take the clipped way).
+TEST(FastPaths, LinesAndCirclesAsOneByOne) {
+    std::mt19937 rng(2323);
+    std::uniform_int_distribution<int> xs(-80, 720), ys(-80, 560), near(-3, 3), radius(0, 240), count(1, 30),
+        thick(0, 3), colour(1, 15);
+    Surface background;
+    noise(background, rng, allColours());
+    for (int trial = 0; trial < 200; ++trial) {
+        Surface plain = background, fast = background;
+        const int c = colour(rng), pen = thick(rng) == 0 ? plat::THICK_WIDTH : plat::NORMAL_WIDTH;
+        for (Surface* s : {&plain, &fast}) {
+            s->setColour(c);
+            s->setLineThickness(pen);
+        }
+        // Mostly on the surface, as the dials' fans and rings are.
+        const bool inside = trial % 4 != 0;
+        const plat::Point from = inside ? plat::Point{320 + 10 * near(rng), 240 + 10 * near(rng)} : plat::Point{xs(rng), ys(rng)};
+        std::vector<plat::Point> ends;
+        for (int i = count(rng); i > 0; --i) {
+            ends.push_back(inside ? plat::Point{std::uniform_int_distribution<int>(0, 639)(rng),
+                                                std::uniform_int_distribution<int>(0, 479)(rng)}
+                                  : plat::Point{xs(rng), ys(rng)});
+        }
+        for (const plat::Point& e : ends) plain.line(from.x, from.y, e.x, e.y);
+        fast.lines(from, ends);
+        expectSamePixels(fast, plain, "lines", trial);
+        expectSameRect(fast.takeDirty(), plain.takeDirty(), trial);
+
+        int r0 = radius(rng), r1 = r0 + near(rng);
+        if (r1 < 0) r1 = 0;
+        for (int r = r0;; r += r0 <= r1 ? 1 : -1) {
+            plain.circle(from.x, from.y, r);
+            if (r == r1) break;
+        }
+        fast.circles(from.x, from.y, r0, r1);
+        expectSamePixels(fast, plain, "circles", trial);
+        expectSameRect(fast.takeDirty(), plain.takeDirty(), trial);
+        if (::testing::Test::HasFailure()) return;
+    }
+}
+
 // The conversion as a plain loop: a division per target pixel for the scale.
 void referenceConvert(const Surface& s, const Rect& r, int scale, const plat::PixelTable& table,
                       const plat::PixelTarget& t) {
