@@ -248,25 +248,24 @@ void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& s
     drawBodyMarker(s, c, style.moonMarkerColour, bodies.moonAngle, MOON_MARKER_RADIUS);
 }
 
-// The thick circles cover the band between their radii without a gap, so the band is filled
-// row by row and only its two edge circles are drawn with the pen: the same pixels at a tenth
-// of the cost.
+// The thick circles cover the band between their radii without a gap, so the band is written
+// row by row in the ring colour and only its two edge circles are drawn with the pen: the same
+// pixels at a small part of the cost.
 void drawClockRing(plat::Surface& s, DialPoint c) {
-    const plat::FillPattern pattern = s.fillPattern();
-    const int fill = s.fillColour();
-    s.setFillStyle(plat::FillPattern::Solid, RING_COLOUR);
+    std::array<uint8_t, 2 * RING_OUTER + 1> ringRow{};
+    ringRow.fill(RING_COLOUR);
+    const auto run = [&](int left, int right, int y) { s.putRow(left, y, ringRow.data(), right - left + 1); };
     const int inner2 = RING_INNER * RING_INNER, outer2 = RING_OUTER * RING_OUTER;
     for (int dy = -RING_OUTER; dy <= RING_OUTER; ++dy) {
         const int xOut = static_cast<int>(std::sqrt(static_cast<double>(outer2 - dy * dy)));
         if (dy * dy >= inner2) {
-            s.bar(c.x - xOut, c.y + dy, c.x + xOut, c.y + dy);
+            run(c.x - xOut, c.x + xOut, c.y + dy);
             continue;
         }
         const int xIn = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(inner2 - dy * dy))));
-        s.bar(c.x - xOut, c.y + dy, c.x - xIn, c.y + dy);
-        s.bar(c.x + xIn, c.y + dy, c.x + xOut, c.y + dy);
+        run(c.x - xOut, c.x - xIn, c.y + dy);
+        run(c.x + xIn, c.x + xOut, c.y + dy);
     }
-    s.setFillStyle(pattern, fill);
     s.setColour(RING_COLOUR);
     s.setLineThickness(plat::THICK_WIDTH);
     s.circles(c.x, c.y, RING_INNER, RING_INNER);

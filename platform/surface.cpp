@@ -462,13 +462,17 @@ void Surface::thinLine(int x1, int y1, int x2, int y2) {
 // written straight into the rows, and its box is the changed area.
 void Surface::lines(Point from, std::span<const Point> ends) {
     const auto onSurface = [this](Point p) { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; };
+    // Copies: a store of a pixel could otherwise change the surface's members, for all the
+    // compiler knows, and they would be read again for every pixel.
     const auto colour = static_cast<uint8_t>(colour_);
+    uint8_t* const pixels = pixels_.data();
+    const long pitch = width_;
     for (const Point& to : ends) {
         if (thickness_ != NORMAL_WIDTH || !onSurface(from) || !onSurface(to)) {
             line(from.x, from.y, to.x, to.y);
             continue;
         }
-        bresenham(from.x, from.y, to.x, to.y, [this, colour](int x, int y) { row(y)[x] = colour; });
+        bresenham(from.x, from.y, to.x, to.y, [=](int x, int y) { pixels[y * pitch + x] = colour; });
         addDirty(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
     }
 }
