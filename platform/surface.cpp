@@ -204,15 +204,20 @@ void forEachOnSweep(const std::vector<RingPoint>& ring, int startDeg, int sweepD
     const double from = floorMod(startDeg, FULL_TURN), to = from + sweepDeg;
     const auto below = [](const RingPoint& p, double deg) { return p.deg < deg; };
     const auto above = [](double deg, const RingPoint& p) { return deg < p.deg; };
+    const auto tested = [&](auto first, auto last) {
+        for (auto p = first; p != last; ++p) {
+            if (onSweep(p->deg, startDeg, sweepDeg)) dot(*p);
+        }
+    };
     for (const double shift : {-FULL_TURN, 0, FULL_TURN}) {
         if (to + SURE_MARGIN - shift < 0.0 || from - SURE_MARGIN - shift > FULL_TURN) continue;
         const auto first = std::lower_bound(ring.begin(), ring.end(), from - SURE_MARGIN - shift, below);
         const auto last = std::upper_bound(first, ring.end(), to + SURE_MARGIN - shift, above);
-        for (auto p = first; p != last; ++p) {
-            const double deg = p->deg + shift;
-            const bool sure = deg >= from + SURE_MARGIN && deg <= to - SURE_MARGIN;
-            if (sure || onSweep(p->deg, startDeg, sweepDeg)) dot(*p);
-        }
+        const auto sureFirst = std::lower_bound(first, last, from + SURE_MARGIN - shift, below);
+        const auto sureLast = std::upper_bound(sureFirst, last, to - SURE_MARGIN - shift, above);
+        tested(first, sureFirst);
+        for (auto p = sureFirst; p != sureLast; ++p) dot(*p);
+        tested(sureLast, last);
     }
 }
 
