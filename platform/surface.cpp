@@ -150,11 +150,11 @@ struct RingPoint {
 // Radii up to this have their circle's points kept; arcs of larger ones take the plain way.
 constexpr int KEPT_RING_RADII = 1024;
 
-// The midpoint circle's points of a radius, each mirror image with its direction, in the order
-// of the directions (0..360): built at the first arc of the radius, then kept for the thread.
+// The midpoint circle's points of a radius up to KEPT_RING_RADII, each mirror image with its
+// direction, in the order of the directions (0..360): built at the first arc of the radius,
+// then kept for the thread (about 90 r bytes).
 const std::vector<RingPoint>& ringByDirection(int r) {
-    thread_local std::vector<std::vector<RingPoint>> rings;
-    if (rings.size() <= static_cast<size_t>(r)) rings.resize(static_cast<size_t>(r) + 1);
+    thread_local std::vector<std::vector<RingPoint>> rings(KEPT_RING_RADII + 1);
     std::vector<RingPoint>& ring = rings[static_cast<size_t>(r)];
     if (!ring.empty()) return ring;
     for (const Point& p : quadrantPoints(r, r)) {
@@ -166,9 +166,9 @@ const std::vector<RingPoint>& ringByDirection(int r) {
     return ring;
 }
 
-// Points whose direction lies this far (degrees) inside a sweep's ends are on it without a
-// test; the rest within it of the ends take onSweep. Far above the rounding of the directions,
-// far below the angle between two directions of points on one circle.
+// Degrees, far above onSweep's tolerance and the rounding of a direction shifted by a turn:
+// a point this far inside a sweep's ends is on it, one this far outside is not, and only those
+// within it of an end need onSweep.
 constexpr double SURE_MARGIN = 1e-6;
 
 // The pixels of a thin line from (x1, y1) to (x2, y2), both ends included, to a plotter.
