@@ -130,19 +130,15 @@ void drawEdge(plat::Surface& s, DialPoint c, const SectorEdge& edge, int16_t sta
 
 // 26 lines from the centre over about 24° around the middle: the outer ends at radius 105 at
 // the sides, a V-shaped notch down to radius 81 at the middle, where the label stands.
-// The locating arcs and the lines are all in the sector colour, so the lines can follow the
-// arcs in one go.
 void drawSignFan(plat::Surface& s, DialPoint c, int colour, int16_t start, float half) {
-    std::array<plat::Point, 2 * FAN_LINES> ends{};
     for (int i = 0; i < FAN_LINES; ++i) {
         const DialPoint outer = polarPoint(s, c, FAN_OUTER - FAN_STEP * i,
                                            static_cast<int>(start + half + FAN_OUTER_START + i), colour);
+        s.line(c.x, c.y, outer.x, outer.y);
         const DialPoint notch = polarPoint(s, c, FAN_NOTCH + FAN_STEP * i,
                                            static_cast<int>(start + half + FAN_NOTCH_START + i), colour);
-        ends[static_cast<size_t>(2 * i)] = {outer.x, outer.y};
-        ends[static_cast<size_t>(2 * i + 1)] = {notch.x, notch.y};
+        s.line(c.x, c.y, notch.x, notch.y);
     }
-    s.lines({c.x, c.y}, ends);
 }
 
 void drawLegend(plat::Surface& s, const ClockState& st) {

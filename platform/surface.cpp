@@ -459,28 +459,24 @@ void Surface::rectangle(int l, int t, int r, int b) {
     line(l, b, l, t);
 }
 
-void Surface::thinLine(int x1, int y1, int x2, int y2) {
-    bresenham(x1, y1, x2, y2, [this](int x, int y) { plot(x, y, colour_); });
-}
-
 // A line's pixels lie within the box of its ends: a line with both ends on the surface is
-// written straight into the rows, and its box is the changed area.
-void Surface::lines(Point from, std::span<const Point> ends) {
-    const auto onSurface = [this](Point p) { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; };
+// written straight into the rows, and its box is the changed area; others go pixel by pixel,
+// clipped.
+void Surface::thinLine(int x1, int y1, int x2, int y2) {
+    const auto onSurface = [this](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
+    if (!onSurface(x1, y1) || !onSurface(x2, y2)) {
+        bresenham(x1, y1, x2, y2, [this](int x, int y) { plot(x, y, colour_); });
+        return;
+    }
     // Copies: a store of a pixel could otherwise change the surface's members, for all the
     // compiler knows, and they would be read again for every pixel.
     const auto colour = static_cast<uint8_t>(colour_);
     uint8_t* const pixels = pixels_.data();
     const long pitch = width_;
-    for (const Point& to : ends) {
-        if (thickness_ != NORMAL_WIDTH || !onSurface(from) || !onSurface(to)) {
-            line(from.x, from.y, to.x, to.y);
-            continue;
-        }
-        bresenham(from.x, from.y, to.x, to.y, [=](int x, int y) { pixels[y * pitch + x] = colour; });
-        addDirty(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
-    }
+    bresenham(x1, y1, x2, y2, [=](int x, int y) { pixels[y * pitch + x] = colour; });
+    addDirty(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
+
 
 // A thick line is three thin lines side by side across its major axis.
 void Surface::line(int x1, int y1, int x2, int y2) {

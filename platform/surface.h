@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,8 +95,6 @@ public:
     void bar3d(int l, int t, int r, int b, int depth, bool top);  // filled front, outline + depth in the colour
     void rectangle(int l, int t, int r, int b);
     void line(int x1, int y1, int x2, int y2);
-    // Lines from one point to each end: the same pixels and changed area as line() to each.
-    void lines(Point from, std::span<const Point> ends);
     void circle(int x, int y, int r);
     // The circles of every radius from firstRadius to lastRadius: the same pixels and changed
     // area as circle() radius by radius, from the circles arcs() keeps.
