@@ -1,10 +1,13 @@
 // The state the dial benchmarks draw: a module started by the frame for Köln on midsummer day 2000 at a
-// time of day, in a ZodiacMode, after one tick; and a dial drawing it once per iteration.
+// time of day, in a ZodiacMode, after one tick; a dial drawing it once per iteration; and the
+// memset of a frame as the floor beside them.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "core/dial.h"
 #include "core/module_profile.h"
@@ -29,6 +32,18 @@ inline void drawEachIteration(benchmark::State& state, ziru::Dial& dial, const z
         dial.draw(st, s);
         benchmark::DoNotOptimize(s.data());
         benchmark::DoNotOptimize(s.takeDirty());
+    }
+}
+
+// The floor beside the redraws: one frame's pixels set with memset, in the same program.
+inline void BM_FrameMemset(benchmark::State& state) {
+    std::vector<uint8_t> frame(static_cast<size_t>(plat::SCREEN_WIDTH) * plat::SCREEN_HEIGHT);
+    uint8_t colour = 0;
+    for (auto _ : state) {
+        std::memset(frame.data(), colour, frame.size());
+        colour = static_cast<uint8_t>((colour + 1) % plat::COLOUR_COUNT);
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
     }
 }
 

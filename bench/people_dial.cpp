@@ -1,6 +1,7 @@
 // links: ziru_menschen_dial ziru_core
 // The People dial: one full redraw (the whole screen, once a minute), in sign mode with the
-// houses and in constellation mode with the legend, for Köln on midsummer day in the afternoon.
+// houses and in constellation mode with the legend, for Köln on midsummer day in the afternoon;
+// and the memset of a frame, the floor beside it.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_state.h"
@@ -20,5 +21,7 @@ void BM_DrawPeopleDial(benchmark::State& state) {
     benchstate::drawEachIteration(state, dial, ziru::PEOPLE_PROFILE, koelnAfternoon(static_cast<int16_t>(state.range(0))));
 }
 BENCHMARK(BM_DrawPeopleDial)->Arg(ziru::ZODIAC_SIGNS)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(benchstate::BM_FrameMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

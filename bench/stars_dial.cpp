@@ -1,6 +1,7 @@
 // links: ziru_sterne_dial ziru_core
 // The Stars dial: one full redraw (the whole screen, once a minute) in each view and one seconds
-// display (the field beside the clock, once a second), for Köln on midsummer day in the evening.
+// display (the field beside the clock, once a second), for Köln on midsummer day in the evening;
+// and the memset of a frame, the floor beside them.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_state.h"
@@ -35,5 +36,7 @@ void BM_StarsSeconds(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StarsSeconds)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(benchstate::BM_FrameMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Times dial: one full redraw (the whole screen, once a minute) and one seconds step (the
-// seconds disc, once a second), for Köln on midsummer day in the afternoon.
+// seconds disc, once a second), for Köln on midsummer day in the afternoon; and the memset of a
+// frame, the floor beside them.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_state.h"
@@ -37,5 +38,7 @@ void BM_SecondsStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SecondsStep)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(benchstate::BM_FrameMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // links: ziru_wetter_dial ziru_core
 // The Weather dial: one full redraw (the whole screen, once a minute) in constellation mode (the
-// start) and sign mode, for Köln on midsummer day in the afternoon.
+// start) and sign mode, for Köln on midsummer day in the afternoon; and the memset of a frame,
+// the floor beside it.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_state.h"
@@ -16,5 +17,7 @@ void BM_DrawWeatherDial(benchmark::State& state) {
         benchstate::koelnMidsummer(ziru::WEATHER_PROFILE, static_cast<int16_t>(state.range(0)), 14, 0));
 }
 BENCHMARK(BM_DrawWeatherDial)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Arg(ziru::ZODIAC_SIGNS)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(benchstate::BM_FrameMemset)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

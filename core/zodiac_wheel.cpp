@@ -2,6 +2,7 @@
 // disc, numerals and footer, and the sectors with their fans or edges, legend and labels.
 #include "core/zodiac_wheel.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -58,9 +59,7 @@ constexpr int SHADOW_COLOUR = 0;
 
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
-    for (int r = ARC_INNER; r <= ARC_OUTER; ++r) {
-        s.arc(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), r);
-    }
+    s.arcs(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), ARC_INNER, ARC_OUTER);
 }
 
 // Twilights light red, the day yellow across the top, the night blue across the bottom. A
@@ -99,10 +98,8 @@ void drawDayArcs(plat::Surface& s, DialPoint c, const ClockState& st) {
 
 void drawSunBand(plat::Surface& s, DialPoint c, double a) {
     s.setColour(BAND_COLOUR);
-    for (int i = 1; i <= BAND_ARCS; ++i) {
-        s.arc(c.x, c.y, static_cast<int>(a - BAND_HALF_DEG), static_cast<int>(a + BAND_HALF_DEG),
-              RING_OUTER - i);
-    }
+    s.arcs(c.x, c.y, static_cast<int>(a - BAND_HALF_DEG), static_cast<int>(a + BAND_HALF_DEG), RING_OUTER - 1,
+           RING_OUTER - BAND_ARCS);
 }
 
 void drawSunHand(plat::Surface& s, DialPoint c, const WheelStyle& style, double a) {
@@ -242,7 +239,7 @@ double wheelOffset(int16_t dayOfYear, float localMeanTime) {
 DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
     const int a = plat::wholeDegrees(angleDeg);
     s.setColour(arcColour);
-    s.arc(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius);
+    s.arcs(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius, radius);
     const plat::ArcCoords arc = s.lastArc();
     return {arc.xStart, arc.yStart};
 }
@@ -269,29 +266,28 @@ void drawBodyMarkers(plat::Surface& s, const ClockState& st, const WheelStyle& s
     drawBodyMarker(s, c, style.moonMarkerColour, bodies.moonAngle, MOON_MARKER_RADIUS);
 }
 
-// The thick circles cover the band between their radii without a gap, so the band is filled
-// row by row and only its two edge circles are drawn with the pen: the same pixels at a tenth
-// of the cost.
+// The thick circles cover the band between their radii without a gap, so the band is written
+// row by row in the ring colour and only its two edge circles are drawn with the pen: the same
+// pixels at a small part of the cost.
 void drawClockRing(plat::Surface& s, DialPoint c) {
-    const plat::FillPattern pattern = s.fillPattern();
-    const int fill = s.fillColour();
-    s.setFillStyle(plat::FillPattern::Solid, RING_COLOUR);
+    std::array<uint8_t, 2 * RING_OUTER + 1> ringRow{};
+    ringRow.fill(RING_COLOUR);
+    const auto run = [&](int left, int right, int y) { s.putRow(left, y, ringRow.data(), right - left + 1); };
     const int inner2 = RING_INNER * RING_INNER, outer2 = RING_OUTER * RING_OUTER;
     for (int dy = -RING_OUTER; dy <= RING_OUTER; ++dy) {
         const int xOut = static_cast<int>(std::sqrt(static_cast<double>(outer2 - dy * dy)));
         if (dy * dy >= inner2) {
-            s.bar(c.x - xOut, c.y + dy, c.x + xOut, c.y + dy);
+            run(c.x - xOut, c.x + xOut, c.y + dy);
             continue;
         }
         const int xIn = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(inner2 - dy * dy))));
-        s.bar(c.x - xOut, c.y + dy, c.x - xIn, c.y + dy);
-        s.bar(c.x + xIn, c.y + dy, c.x + xOut, c.y + dy);
+        run(c.x - xOut, c.x - xIn, c.y + dy);
+        run(c.x + xIn, c.x + xOut, c.y + dy);
     }
-    s.setFillStyle(pattern, fill);
     s.setColour(RING_COLOUR);
     s.setLineThickness(plat::THICK_WIDTH);
-    s.circle(c.x, c.y, RING_INNER);
-    s.circle(c.x, c.y, RING_OUTER);
+    s.circles(c.x, c.y, RING_INNER, RING_INNER);
+    s.circles(c.x, c.y, RING_OUTER, RING_OUTER);
     s.setLineThickness(plat::NORMAL_WIDTH);
 }
 

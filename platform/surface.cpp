@@ -129,6 +129,98 @@ std::vector<Point> quadrantPoints(int rx, int ry) {
     return pts;
 }
 
+// A first-quadrant point mirrored into the four quadrants (y up), and the directions in degrees
+// the arcs test them by: from the point's own direction, computed once for all four.
+std::array<Point, 4> mirroredPoints(Point p) {
+    return {Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
+}
+double quadrantDegrees(Point p) {
+    return (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
+}
+std::array<double, 4> mirroredDegrees(double theta) {
+    return {theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
+}
+
+// A circle's point (y up) with the direction its arcs test it by.
+struct RingPoint {
+    double deg;
+    int x, y;
+};
+
+// Radii up to this have their circle's points kept; arcs of larger ones take the plain way.
+constexpr int KEPT_RING_RADII = 1024;
+
+// The midpoint circle's points of a radius up to KEPT_RING_RADII, each mirror image with its
+// direction, in the order of the directions (0..360): built at the first arc of the radius,
+// then kept for the thread (about 90 r bytes).
+const std::vector<RingPoint>& ringByDirection(int r) {
+    thread_local std::vector<std::vector<RingPoint>> rings(KEPT_RING_RADII + 1);
+    std::vector<RingPoint>& ring = rings[static_cast<size_t>(r)];
+    if (!ring.empty()) return ring;
+    for (const Point& p : quadrantPoints(r, r)) {
+        const std::array<Point, 4> mirrored = mirroredPoints(p);
+        const std::array<double, 4> degrees = mirroredDegrees(quadrantDegrees(p));
+        for (size_t i = 0; i < mirrored.size(); ++i) ring.push_back({degrees[i], mirrored[i].x, mirrored[i].y});
+    }
+    std::sort(ring.begin(), ring.end(), [](const RingPoint& a, const RingPoint& b) { return a.deg < b.deg; });
+    return ring;
+}
+
+// Degrees, far above onSweep's tolerance and the rounding of a direction shifted by a turn:
+// a point this far inside a sweep's ends is on it, one this far outside is not, and only those
+// within it of an end need onSweep.
+constexpr double SURE_MARGIN = 1e-6;
+
+// The pixels of a thin line from (x1, y1) to (x2, y2), both ends included, to a plotter.
+template <typename Plot>
+void bresenham(int x1, int y1, int x2, int y2, Plot plot) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        plot(x1, y1);
+        if (x1 == x2 && y1 == y2) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// The ring's points whose directions lie on a sweep, to a plotter: those well inside it
+// straight away, those near its ends by onSweep. The sweep's directions from the start taken
+// into 0..360 reach up to 720; the ring's, 0..360, are looked up shifted by a turn either way.
+template <typename Dot>
+void forEachOnSweep(const std::vector<RingPoint>& ring, int startDeg, int sweepDeg, Dot dot) {
+    if (sweepDeg >= FULL_TURN) {
+        for (const RingPoint& p : ring) dot(p);
+        return;
+    }
+    const double from = floorMod(startDeg, FULL_TURN), to = from + sweepDeg;
+    const auto below = [](const RingPoint& p, double deg) { return p.deg < deg; };
+    const auto above = [](double deg, const RingPoint& p) { return deg < p.deg; };
+    const auto tested = [&](auto first, auto last) {
+        for (auto p = first; p != last; ++p) {
+            if (onSweep(p->deg, startDeg, sweepDeg)) dot(*p);
+        }
+    };
+    for (const double shift : {-FULL_TURN, 0, FULL_TURN}) {
+        if (to + SURE_MARGIN - shift < 0.0 || from - SURE_MARGIN - shift > FULL_TURN) continue;
+        const auto first = std::lower_bound(ring.begin(), ring.end(), from - SURE_MARGIN - shift, below);
+        const auto last = std::upper_bound(first, ring.end(), to + SURE_MARGIN - shift, above);
+        const auto sureFirst = std::lower_bound(first, last, from + SURE_MARGIN - shift, below);
+        const auto sureLast = std::upper_bound(sureFirst, last, to - SURE_MARGIN - shift, above);
+        tested(first, sureFirst);
+        for (auto p = sureFirst; p != sureLast; ++p) dot(*p);
+        tested(sureLast, last);
+    }
+}
+
 // Half width of the outline in each row 0..ry above (and below) the centre.
 std::vector<int> rowHalfWidths(const std::vector<Point>& quadrant, int ry) {
     std::vector<int> w(static_cast<size_t>(std::max(ry, 0)) + 1, 0);
@@ -367,24 +459,24 @@ void Surface::rectangle(int l, int t, int r, int b) {
     line(l, b, l, t);
 }
 
+// A line's pixels lie within the box of its ends: a line with both ends on the surface is
+// written straight into the rows, and its box is the changed area; others go pixel by pixel,
+// clipped.
 void Surface::thinLine(int x1, int y1, int x2, int y2) {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        plot(x1, y1, colour_);
-        if (x1 == x2 && y1 == y2) return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
+    const auto onSurface = [this](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
+    if (!onSurface(x1, y1) || !onSurface(x2, y2)) {
+        bresenham(x1, y1, x2, y2, [this](int x, int y) { plot(x, y, colour_); });
+        return;
     }
+    // Copies: a store of a pixel could otherwise change the surface's members, for all the
+    // compiler knows, and they would be read again for every pixel.
+    const auto colour = static_cast<uint8_t>(colour_);
+    uint8_t* const pixels = pixels_.data();
+    const long pitch = width_;
+    bresenham(x1, y1, x2, y2, [=](int x, int y) { pixels[y * pitch + x] = colour; });
+    addDirty(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
+
 
 // A thick line is three thin lines side by side across its major axis.
 void Surface::line(int x1, int y1, int x2, int y2) {
@@ -404,7 +496,7 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
     const bool full = sweepDeg >= FULL_TURN;
     const SweepBox box = full ? SweepBox::everything() : sweepBox(rx, ry, startDeg, sweepDeg);
     for (const Point& p : quadrantPoints(rx, ry)) {
-        const std::array<Point, 4> mirrored{Point{p.x, p.y}, Point{-p.x, p.y}, Point{-p.x, -p.y}, Point{p.x, -p.y}};
+        const std::array<Point, 4> mirrored = mirroredPoints(p);
         if (full) {
             for (const Point& m : mirrored) penDot(cx + m.x, cy - m.y);
             continue;
@@ -412,11 +504,66 @@ void Surface::curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg) 
         double theta = -1.0;   // computed for the first mirrored point in the box
         for (size_t i = 0; i < mirrored.size(); ++i) {
             if (!box.holds(mirrored[i])) continue;
-            if (theta < 0.0) theta = (p.x == 0 && p.y == 0) ? 0.0 : std::atan2(p.y, p.x) * HALF_TURN / std::numbers::pi;
-            const std::array<double, 4> angles{theta, HALF_TURN - theta, HALF_TURN + theta, FULL_TURN - theta};
-            if (onSweep(angles[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
+            if (theta < 0.0) theta = quadrantDegrees(p);
+            if (onSweep(mirroredDegrees(theta)[i], startDeg, sweepDeg)) penDot(cx + mirrored[i].x, cy - mirrored[i].y);
         }
     }
+}
+
+// A circle that lies on the surface with its pen is written straight into the rows, and the
+// box of its dots is the changed area; one that does not goes dot by dot, clipped.
+void Surface::ringArc(int cx, int cy, int r, int startDeg, int sweepDeg) {
+    if (r < 0) return;
+    if (r > KEPT_RING_RADII) {
+        curve(cx, cy, r, r, startDeg, sweepDeg);
+        return;
+    }
+    const std::vector<RingPoint>& ring = ringByDirection(r);
+    const int reach = thickness_ == THICK_WIDTH ? 1 : 0;
+    if (cx - r - reach < 0 || cy - r - reach < 0 || cx + r + reach >= width_ || cy + r + reach >= height_) {
+        forEachOnSweep(ring, startDeg, sweepDeg, [&](const RingPoint& p) { penDot(cx + p.x, cy - p.y); });
+        return;
+    }
+    const auto colour = static_cast<uint8_t>(colour_);
+    uint8_t* const centre = row(cy) + cx;
+    const long pitch = width_;
+    Point low{r + 1, r + 1}, high{-r - 1, -r - 1};   // the box of the dots around the centre, y up
+    const auto grow = [&](const RingPoint& p) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    };
+    if (reach == 0) {
+        forEachOnSweep(ring, startDeg, sweepDeg, [&](const RingPoint& p) {
+            centre[p.x - p.y * pitch] = colour;
+            grow(p);
+        });
+    } else {
+        forEachOnSweep(ring, startDeg, sweepDeg, [&](const RingPoint& p) {
+            uint8_t* out = centre + (p.x - 1) - (p.y + 1) * pitch;   // the pen's top left
+            for (int k = 0; k < THICK_WIDTH; ++k, out += pitch) out[0] = out[1] = out[2] = colour;
+            grow(p);
+        });
+    }
+    if (high.x >= low.x) addDirty(cx + low.x - reach, cy - high.y - reach, cx + high.x + reach, cy - low.y + reach);
+}
+
+void Surface::circles(int x, int y, int firstRadius, int lastRadius) {
+    const int step = firstRadius <= lastRadius ? 1 : -1;
+    for (int r = firstRadius;; r += step) {
+        ringArc(x, y, r, 0, FULL_TURN);
+        if (r == lastRadius) break;
+    }
+}
+
+void Surface::arcs(int x, int y, int startDeg, int endDeg, int firstRadius, int lastRadius) {
+    const int sweep = arcSweep(startDeg, endDeg);
+    const int step = firstRadius <= lastRadius ? 1 : -1;
+    for (int r = firstRadius;; r += step) {
+        ringArc(x, y, r, startDeg, sweep);
+        if (r == lastRadius) break;
+    }
+    const Point s = arcPoint(x, y, startDeg, lastRadius), e = arcPoint(x, y, startDeg + sweep, lastRadius);
+    lastArc_ = {x, y, s.x, s.y, e.x, e.y};
 }
 
 void Surface::circle(int x, int y, int r) {

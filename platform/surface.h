@@ -96,7 +96,14 @@ public:
     void rectangle(int l, int t, int r, int b);
     void line(int x1, int y1, int x2, int y2);
     void circle(int x, int y, int r);
+    // The circles of every radius from firstRadius to lastRadius: the same pixels and changed
+    // area as circle() radius by radius, from the circles arcs() keeps.
+    void circles(int x, int y, int firstRadius, int lastRadius);
     void arc(int x, int y, int startDeg, int endDeg, int r);  // counterclockwise; records lastArc()
+    // The arcs of every radius from firstRadius to lastRadius (either way round): the same
+    // pixels, changed area and lastArc() as arc() radius by radius, from each radius's circle
+    // kept in the order of its directions, so that an arc visits only its own points.
+    void arcs(int x, int y, int startDeg, int endDeg, int firstRadius, int lastRadius);
     ArcCoords lastArc() const { return lastArc_; }
     void fillEllipse(int x, int y, int rx, int ry);  // outline in the colour, inside in the fill style
     void pieSlice(int x, int y, int startDeg, int endDeg, int r);
@@ -125,6 +132,7 @@ private:
     void fillSpan(int xl, int xr, int y);  // with the fill style
     void thinLine(int x1, int y1, int x2, int y2);
     void curve(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg);  // with the pen
+    void ringArc(int cx, int cy, int r, int startDeg, int sweepDeg);         // with the pen
     void filledShape(int cx, int cy, int rx, int ry, int startDeg, int sweepDeg);
     void strokedText(int x, int y, const std::string& cp437);
     void bitmapText(int x, int y, const std::string& cp437);

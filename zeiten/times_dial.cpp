@@ -46,11 +46,6 @@ constexpr double ANOMALISTIC_MONTH = 27.55455;
 constexpr double PERIGEE_EPOCH = 2400021.2;
 constexpr double PERIGEE_SWING = 120.0;
 
-// The seconds disc: the lower segment of the centre disc below a line 5 px under the centre,
-// repainted every second, with a dark window in which the figure stands.
-constexpr int SECONDS_DISC_RADIUS = 48, SEGMENT_LINE_DY = 5, FLOOD_SEED_DY = 43;
-constexpr int SEGMENT_BORDER = 0, SEGMENT_FILL = 9, WINDOW_COLOUR = 8;
-constexpr int WINDOW_DY = 20, WINDOW_RX = 25, WINDOW_RY = 18;
 constexpr int FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
 // The seconds figure, centred: across at the layout's anchor (centre x + 15 for the shadow, + 16
 // for the colour), in the largest size at which every figure with its shadow stays inside the
@@ -58,7 +53,7 @@ constexpr int FIGURE_SHADOW = 0, FIGURE_COLOUR = 10;
 // Down, it stands in the window's middle row: our stroked text centres its capitals on y, so at
 // the anchor's y (centre y + 1) it would cover the clock's minutes above the segment line,
 // where nothing repaints it.
-constexpr int FIGURE_SIZE = 5, FIGURE_DX = 15, FIGURE_DY = WINDOW_DY - 1;
+constexpr int FIGURE_SIZE = 5, FIGURE_DX = 15, FIGURE_DY = SECONDS_WINDOW_DY - 1;
 
 FloatPoint asFloat(DialPoint p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
@@ -177,18 +172,7 @@ void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     drawMemoryLabel(s, st, c);
 }
 
-void TimesDial::secondsBackground(const ClockState& st, plat::Surface& s) {
-    const DialPoint c = dialCentre(st);
-    s.setColour(SEGMENT_BORDER);
-    s.circle(c.x, c.y, SECONDS_DISC_RADIUS);
-    s.line(c.x - SECONDS_DISC_RADIUS, c.y + SEGMENT_LINE_DY, c.x + SECONDS_DISC_RADIUS,
-           c.y + SEGMENT_LINE_DY);
-    s.setFillStyle(plat::FillPattern::Solid, SEGMENT_FILL);
-    s.floodFill(c.x, c.y + FLOOD_SEED_DY, SEGMENT_BORDER);
-    s.setColour(WINDOW_COLOUR);
-    s.setFillStyle(plat::FillPattern::Solid, WINDOW_COLOUR);
-    s.fillEllipse(c.x, c.y + WINDOW_DY, WINDOW_RX, WINDOW_RY);
-}
+void TimesDial::secondsBackground(const ClockState& st, plat::Surface& s) { secondsDisc_.paint(s, dialCentre(st)); }
 
 void TimesDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) {
     const DialPoint c = dialCentre(st);

@@ -8,6 +8,7 @@
 #include "core/dial.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
+#include "zeiten/seconds_disc.h"
 #include "zeiten/times_profile.h"
 
 namespace plat {
@@ -84,6 +85,7 @@ private:
     TimesNow now_;
     TimesDay day_;
     PanelState panel_;
+    SecondsDisc secondsDisc_;
 };
 
 }  // namespace ziru

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -72,6 +74,76 @@ TEST(ArcSweep, ThickArcsAndEndsOnTheAxes) {
             }
         }
     }
+}
+
+// The arcs of a run of radii against arc() radius by radius, drawn over one another on two
+// screens in changing colours: after each, the same changed area, the same pixels in it and
+// the same lastArc(). Every start angle, with the numbers a turn and two below and above it.
+struct RadiusRun {
+    int first, last, thickness;
+};
+
+void expectArcsAsArcByArc(const std::vector<RadiusRun>& runs, const std::vector<int>& sweeps, int startStride) {
+    Surface byArc, byArcs;
+    int colour = 0;
+    for (const RadiusRun& run : runs) {
+        byArc.setLineThickness(run.thickness);
+        byArcs.setLineThickness(run.thickness);
+        for (int start = -720; start < 1080; ++start) {
+            if ((start < 0 || start >= 360) && start % startStride != 0) continue;
+            for (int sweep : sweeps) {
+                colour = colour % 15 + 1;
+                byArc.setColour(colour);
+                byArcs.setColour(colour);
+                // The end as the same number and a turn lower (0 and 360 differ as numbers).
+                const int end = sweep % 2 ? start + sweep : start + sweep - 360;
+                const int step = run.first <= run.last ? 1 : -1;
+                for (int r = run.first;; r += step) {
+                    byArc.arc(CX, CY, start, end, r);
+                    if (r == run.last) break;
+                }
+                byArcs.arcs(CX, CY, start, end, run.first, run.last);
+                const plat::Rect a = byArc.takeDirty(), b = byArcs.takeDirty();
+                const auto what = [&] {
+                    return ::testing::Message() << start << ".." << end << " r " << run.first << ".." << run.last
+                                                << " pen " << run.thickness;
+                };
+                ASSERT_EQ(a.left, b.left) << what();
+                ASSERT_EQ(a.top, b.top) << what();
+                ASSERT_EQ(a.right, b.right) << what();
+                ASSERT_EQ(a.bottom, b.bottom) << what();
+                for (int y = a.top; y <= a.bottom; ++y) {
+                    const size_t at = static_cast<size_t>(y * byArc.width() + a.left);
+                    ASSERT_EQ(std::memcmp(byArc.data() + at, byArcs.data() + at, static_cast<size_t>(a.right - a.left + 1)), 0)
+                        << what() << " row " << y;
+                }
+                const plat::ArcCoords la = byArc.lastArc(), lb = byArcs.lastArc();
+                ASSERT_EQ(la.xStart, lb.xStart) << what();
+                ASSERT_EQ(la.yStart, lb.yStart) << what();
+                ASSERT_EQ(la.xEnd, lb.xEnd) << what();
+                ASSERT_EQ(la.yEnd, lb.yEnd) << what();
+            }
+        }
+    }
+}
+
+// The wheel dials' day arcs (radii 208 to 212, any ends) and the Sun band (229 down to 214,
+// 12 degrees either side of a whole degree).
+TEST(ArcSweep, BandsAsArcByArc) {
+    expectArcsAsArcByArc({{208, 212, plat::NORMAL_WIDTH}},
+                         {0, 1, 2, 11, 12, 13, 45, 89, 90, 91, 135, 179, 180, 181, 225, 269, 270, 271, 315, 358, 359, 360},
+                         7);
+    expectArcsAsArcByArc({{229, 214, plat::NORMAL_WIDTH}}, {11, 12, 13, 359, 360}, 7);
+}
+
+// The one-degree arcs that locate points: the sign fans (81 to 105), the inner disc's edge, the
+// labels, the markers, the numerals and the hand; and a few radii with the thick pen.
+TEST(ArcSweep, LocatingArcsAsArcByArc) {
+    std::vector<RadiusRun> runs;
+    for (int r : {0, 1, 2, 16, 81, 82, 83, 93, 104, 105, 106, 120, 142, 150, 176, 200, 220, 230})
+        runs.push_back({r, r, plat::NORMAL_WIDTH});
+    for (int r : {1, 48, 211}) runs.push_back({r, r, plat::THICK_WIDTH});
+    expectArcsAsArcByArc(runs, {0, 1, 2, 359, 360}, 11);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// The row fills and the present conversion against plain per-pixel forms of the same rules, on
-// random shapes, fill styles and clip cases: the fast paths may not move a single pixel.
+// The row fills, lines, circles and the present conversion against plain per-pixel forms of the
+// same rules, on random shapes, fill styles and clip cases: the fast paths may not move a single
+// pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -117,6 +120,63 @@ TEST(FastPaths, PatternedShapesAreTheSolidShapesThroughThePattern) {
             }
         }
         expectSameRect(solid.takeDirty(), patterned.takeDirty(), trial);
+    }
+}
+
+// The midpoint line pixel by pixel: from the first end, a step along x and/or y by the error
+// term until the second end.
+void referenceLine(Surface& s, int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    for (int err = dx + dy;;) {
+        s.putPixel(x1, y1, s.colour());
+        if (x1 == x2 && y1 == y2) return;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+// Thin lines against the plain line pixel by pixel, and runs of circles against circle() one
+// by one with both pens; on the surface (where they are written straight into the rows) and
+// reaching over its edges.
+TEST(FastPaths, LinesAndCirclesAsThePlainOnes) {
+    std::mt19937 rng(2323);
+    std::uniform_int_distribution<int> xs(-80, 720), ys(-80, 560), onX(0, 639), onY(0, 479), near(-3, 3),
+        radius(0, 240), count(1, 30), thick(0, 3), colour(1, 15);
+    Surface background;
+    noise(background, rng, allColours());
+    for (int trial = 0; trial < 200; ++trial) {
+        Surface plain = background, fast = background;
+        const int c = colour(rng), pen = thick(rng) == 0 ? plat::THICK_WIDTH : plat::NORMAL_WIDTH;
+        for (Surface* s : {&plain, &fast}) s->setColour(c);
+        // Mostly on the surface, as the dials' fans and rings are.
+        const bool inside = trial % 4 != 0;
+        const plat::Point from = inside ? plat::Point{320 + 10 * near(rng), 240 + 10 * near(rng)} : plat::Point{xs(rng), ys(rng)};
+        for (int i = count(rng); i > 0; --i) {
+            const plat::Point to = inside ? plat::Point{onX(rng), onY(rng)} : plat::Point{xs(rng), ys(rng)};
+            referenceLine(plain, from.x, from.y, to.x, to.y);
+            fast.line(from.x, from.y, to.x, to.y);
+        }
+        expectSamePixels(fast, plain, "lines", trial);
+        expectSameRect(fast.takeDirty(), plain.takeDirty(), trial);
+
+        for (Surface* s : {&plain, &fast}) s->setLineThickness(pen);
+        const int r0 = radius(rng), r1 = std::max(r0 + near(rng), 0);
+        for (int r = r0;; r += r0 <= r1 ? 1 : -1) {
+            plain.circle(from.x, from.y, r);
+            if (r == r1) break;
+        }
+        fast.circles(from.x, from.y, r0, r1);
+        expectSamePixels(fast, plain, "circles", trial);
+        expectSameRect(fast.takeDirty(), plain.takeDirty(), trial);
+        if (::testing::Test::HasFailure()) return;
     }
 }
 
