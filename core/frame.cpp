@@ -26,6 +26,12 @@ int16_t minuteOfDay(int16_t hour, int16_t minute) { return static_cast<int16_t>(
 
 }  // namespace
 
+plat::PcInstant nextChangeDue(plat::PcInstant now, SecondsKind seconds, int16_t drawnMinute) {
+    const bool eachSecond = seconds != SecondsKind::None || drawnMinute == MINUTE_NOT_DRAWN;
+    return plat::nextWhole(now, eachSecond ? std::chrono::milliseconds(std::chrono::seconds(1))
+                                           : std::chrono::milliseconds(std::chrono::minutes(1)));
+}
+
 Frame::Frame(plat::Pc& pc, const ModuleProfile& prof, Dial& dial) : pc_(pc), prof_(prof), dial_(dial) {
     dial_.useProfile(prof_);
 }
@@ -106,7 +112,8 @@ FrameStep Frame::dayComputationStep() {
 }
 
 FrameStep Frame::keyCheck() {
-    if (!pc_.keyboard().keyWaiting()) {
+    const plat::PcInstant due = nextChangeDue(pc_.clock().instant(), prof_.frame.seconds, st_.drawnMinute);
+    if (!pc_.keyboard().keyWaitingUntil(due)) {
         // Scripted runs end once the dial for the current state stands on the screen.
         if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
         return FrameStep::Tick;

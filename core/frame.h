@@ -4,6 +4,7 @@
 
 #include "core/day_computation.h"
 #include "core/dial.h"
+#include "platform/pc_clock.h"
 
 namespace plat {
 class Pc;
@@ -63,6 +64,11 @@ private:
     // Minute of the day at the last seconds step of the running clock; -1 before the first.
     int16_t lastSecondsMinute_ = -1;
 };
+
+// The PC-clock instant of the next change a running dial shows without a key: the next whole
+// second while seconds are shown or the dial is not drawn yet; else the next whole minute (the
+// redraw, and with it the timer and the new day, come only when the PC clock's minute turns).
+plat::PcInstant nextChangeDue(plat::PcInstant now, SecondsKind seconds, int16_t drawnMinute);
 
 // The clock module on the Pc: runs a Frame until the module ends.
 void runClockModule(plat::Pc& pc, const ModuleProfile& prof, Dial& dial);

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
 constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
-constexpr int MAX_WAIT_MS = 1000 + SECOND_MARGIN_MS;
+constexpr int MAX_WAIT_MS = 60'000 + SECOND_MARGIN_MS;  // a due further off is looked at again
 
 struct KeyMapping {
     SDL_Keycode sym;
@@ -210,14 +210,16 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool keyWaiting() override {
+    bool keyWaiting() override { return keyWaitingUntil(nextWhole(clock_.instant(), std::chrono::seconds(1))); }
+
+    bool keyWaitingUntil(PcInstant due) override {
         // First what has come, since an expose or resize asks for the whole picture; on X11 only
         // when something is queued (a look without I/O), else the wait below finds it.
         if (!x11_ || x11_->eventsQueued(sdl_)) takeEvents();
         present();
         if (!keys_.empty()) return true;
-        const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
-                                                           SECOND_MARGIN_MS);
+        const int timeout =
+            static_cast<int>(std::min<int64_t>(MAX_WAIT_MS, clock_.until(due).count() + SECOND_MARGIN_MS));
         if (!waitForEvents(timeout)) return false;
         takeEvents();
         present();
