@@ -26,10 +26,13 @@ int16_t minuteOfDay(int16_t hour, int16_t minute) { return static_cast<int16_t>(
 
 }  // namespace
 
-plat::PcInstant nextChangeDue(plat::PcInstant now, SecondsKind seconds, int16_t drawnMinute) {
-    const bool eachSecond = seconds != SecondsKind::None || drawnMinute == MINUTE_NOT_DRAWN;
-    return plat::nextWhole(now, eachSecond ? std::chrono::milliseconds(std::chrono::seconds(1))
-                                           : std::chrono::milliseconds(std::chrono::minutes(1)));
+plat::PcInstant nextChangeDue(plat::PcInstant now, plat::PcInstant lastTick, SecondsKind seconds,
+                              int16_t drawnMinute) {
+    using std::chrono::milliseconds;
+    if (drawnMinute == MINUTE_NOT_DRAWN) return plat::nextWhole(now, std::chrono::seconds(1));
+    const milliseconds unit = seconds != SecondsKind::None ? milliseconds(std::chrono::seconds(1))
+                                                           : milliseconds(std::chrono::minutes(1));
+    return plat::nextWhole(lastTick, unit);
 }
 
 Frame::Frame(plat::Pc& pc, const ModuleProfile& prof, Dial& dial) : pc_(pc), prof_(prof), dial_(dial) {
@@ -112,7 +115,8 @@ FrameStep Frame::dayComputationStep() {
 }
 
 FrameStep Frame::keyCheck() {
-    const plat::PcInstant due = nextChangeDue(pc_.clock().instant(), prof_.frame.seconds, st_.drawnMinute);
+    const plat::PcInstant due =
+        nextChangeDue(pc_.clock().instant(), lastTick_, prof_.frame.seconds, st_.drawnMinute);
     if (!pc_.keyboard().keyWaitingUntil(due)) {
         // Scripted runs end once the dial for the current state stands on the screen.
         if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
@@ -230,7 +234,8 @@ FrameStep Frame::table() {
 }
 
 FrameStep Frame::tickStep() {
-    tick(st_, prof_, pc_.clock().now());
+    lastTick_ = pc_.clock().instant();
+    tick(st_, prof_, plat::wallClockFromMs(lastTick_));
     if (st_.currentMinute == st_.drawnMinute) return afterMinute();
     return FrameStep::Redraw;
 }

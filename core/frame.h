@@ -63,12 +63,15 @@ private:
     ClockState st_;
     // Minute of the day at the last seconds step of the running clock; -1 before the first.
     int16_t lastSecondsMinute_ = -1;
+    plat::PcInstant lastTick_{0};  // the PC instant the last tick took
 };
 
-// The PC-clock instant of the next change a running dial shows without a key: the next whole
-// second while seconds are shown or the dial is not drawn yet; else the next whole minute (the
-// redraw, and with it the timer and the new day, come only when the PC clock's minute turns).
-plat::PcInstant nextChangeDue(plat::PcInstant now, SecondsKind seconds, int16_t drawnMinute);
+// The PC-clock instant of the next change a running dial shows without a key: before the first
+// picture the next whole second from now; else the next whole second (seconds shown) or minute
+// after the last tick, which may have passed already. Without seconds the redraw, and with it the
+// timer and the new day, come only when the PC clock's minute turns.
+plat::PcInstant nextChangeDue(plat::PcInstant now, plat::PcInstant lastTick, SecondsKind seconds,
+                              int16_t drawnMinute);
 
 // The clock module on the Pc: runs a Frame until the module ends.
 void runClockModule(plat::Pc& pc, const ModuleProfile& prof, Dial& dial);
