@@ -27,8 +27,6 @@ public:
     PcDateTime now() const;
     PcInstant instant() const { return sinceEpoch(); }
     bool isSet() const { return set_; }
-    // Time from now to the next whole second of now(), at least 1 ms.
-    std::chrono::milliseconds untilNextSecond() const;
     // Time from now to t; 0 once t has come.
     std::chrono::milliseconds until(PcInstant t) const;
 
