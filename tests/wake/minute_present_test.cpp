@@ -1,5 +1,7 @@
 // A dial without seconds in the window (SDL's offscreen driver) at a set PC clock: its picture
-// reaches the window when the minute turns, after one wait and with no present in between.
+// reaches the window when the minute turns, with no present in between. (Without an X
+// connection the window waits a second at most; how long the frame lets it wait is tested with
+// the frame.)
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -42,18 +44,12 @@ TEST(MinutePresent, ThePeopleDialReachesTheWindowAsTheMinuteTurns) {
         int16_t minute;
         plat::PcInstant drawnAt;
         size_t presentsBefore, presentsAfter;  // around the key check that followed the redraw
-        int keyChecks;                          // key checks since the redraw before
     };
     std::vector<Seen> redraws;
-    int keyChecks = 0;
     for (FrameStep step = FrameStep::Start; redraws.size() < 2 || redraws.back().presentsAfter == 0;) {
         ASSERT_LT(pc.clock().instant(), minute + 5s) << "the minute's picture did not come";
-        if (step == FrameStep::Redraw) {
-            redraws.push_back({0, pc.clock().instant(), 0, 0, keyChecks});
-            keyChecks = 0;
-        }
+        if (step == FrameStep::Redraw) redraws.push_back({0, pc.clock().instant(), 0, 0});
         if (step == FrameStep::KeyCheck) {
-            ++keyChecks;
             const bool afterRedraw = !redraws.empty() && redraws.back().presentsAfter == 0;
             if (afterRedraw && redraws.size() == 2) {
                 // A key, so that this check returns right after presenting instead of waiting.
@@ -80,7 +76,6 @@ TEST(MinutePresent, ThePeopleDialReachesTheWindowAsTheMinuteTurns) {
     EXPECT_EQ(redraws[1].presentsAfter, redraws[1].presentsBefore + 1);
     EXPECT_GE(redraws[1].drawnAt, minute);
     EXPECT_LT(redraws[1].drawnAt, minute + 250ms) << "the minute's picture comes late";
-    EXPECT_EQ(redraws[1].keyChecks, 1) << "one wait from the first picture to the minute";
 }
 
 }  // namespace
