@@ -1,10 +1,12 @@
 // links: ziru_core
-// The place selection on a long ziru.ort: one dialog that chooses at once against one that
-// first turns ten pages; the difference is what paging costs beyond the first read.
+// The place selection on a long ziru.ort: dialogs that choose at once and after 10 or 100 page
+// turns (the difference is what paging costs beyond the first read), and one page drawn from
+// the list at its start and at its end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/places.h"
 #include "platform/pc.h"
@@ -44,6 +46,19 @@ void BM_PlaceListDialog(benchmark::State& state) {
         benchmark::DoNotOptimize(st.place.name.data());
     }
 }
-BENCHMARK(BM_PlaceListDialog)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceListDialog)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// range(0): the page; 1332 is the last full one of 200 000 entries.
+void BM_PlacePage(benchmark::State& state) {
+    const testsupport::TempDir dir("bench", testsupport::TempDir::Current::Yes);
+    dir.write(ziru::PLACE_LIST_FILE, placeListText(LONG_LIST));
+    const std::vector<ziru::PlaceEntry> entries = ziru::readPlaceList(ziru::PLACE_LIST_FILE).value();
+    plat::Surface s;
+    for (auto _ : state) {
+        ziru::drawPlacePage(s, entries, static_cast<int>(state.range(0)), s.maxX());
+        benchmark::DoNotOptimize(s.takeDirty());
+    }
+}
+BENCHMARK(BM_PlacePage)->Arg(0)->Arg(1332)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
