@@ -11,7 +11,6 @@
 #include <exception>
 #include <memory>
 #include <type_traits>
-#include <utility>
 
 #include "platform/backend.h"
 #include "platform/cp437.h"
@@ -112,12 +111,10 @@ public:
 
     // false when the time ran out with nothing to take; true when SDL may have events for us.
     // An armed timer ends the wait as the time running out does.
-    bool wait(const SdlLibrary& sdl, int timeoutMs, WakeTimer* timer) {
+    bool wait(const SdlLibrary& sdl, int timeoutMs, WakeTimer* timer) const {
         // XPending flushes what is unsent and takes in what has already arrived (SDL's update
-        // reads the socket while it waits for the server); right after a put's flush, which did
-        // both, a look at the queue is enough.
-        const bool flushed = std::exchange(flushed_, false);
-        if (sdlQueued(sdl) || (flushed ? eventsQueued_(display_, QueuedAlready) : pending_(display_)) > 0) return true;
+        // reads the socket while it waits for the server).
+        if (sdlQueued(sdl) || pending_(display_) > 0) return true;
         pollfd p[2] = {{fd_, POLLIN, 0}, {timer != nullptr ? timer->fd() : -1, POLLIN, 0}};
         const int n = poll(p, 2, timeoutMs);
         if (p[1].revents != 0) timer->take();
@@ -128,7 +125,6 @@ public:
     // go through the socket cheaply (then SDL's update takes it). The pixels are copied into the
     // request at once, so the surface may change right after.
     bool put(SDL_Surface* ws, const SDL_Rect& area) {
-        flushed_ = false;
         if (static_cast<long>(area.w) * area.h * ws->format->BytesPerPixel > MAX_PUT_BYTES) return false;
         if (image_ == nullptr || imageW_ != ws->w || imageH_ != ws->h || imagePitch_ != ws->pitch) {
             dropImage();
@@ -146,7 +142,6 @@ public:
         putImage_(display_, window_, gc_, image_, area.x, area.y, area.x, area.y, static_cast<unsigned>(area.w),
                   static_cast<unsigned>(area.h));
         flush_(display_);
-        flushed_ = true;
         return true;
     }
 
@@ -172,7 +167,6 @@ private:
     GC gc_ = nullptr;
     XImage* image_ = nullptr;
     int imageW_ = 0, imageH_ = 0, imagePitch_ = 0;
-    bool flushed_ = false;  // a put's XFlush sent everything and queued what had arrived
     int (*pending_)(Display*) = nullptr;
     int (*eventsQueued_)(Display*, int) = nullptr;
     XImage* (*createImage_)(Display*, Visual*, unsigned, int, int, char*, unsigned, unsigned, int, int) = nullptr;
