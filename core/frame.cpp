@@ -35,6 +35,15 @@ bool sameDay(const CalendarDate& a, const CalendarDate& b) {
 
 }  // namespace
 
+plat::PcInstant nextChangeDue(plat::PcInstant now, plat::PcInstant lastTick, SecondsKind seconds,
+                              int16_t drawnMinute) {
+    using std::chrono::milliseconds;
+    if (drawnMinute == MINUTE_NOT_DRAWN) return plat::nextWhole(now, std::chrono::seconds(1));
+    const milliseconds unit = seconds != SecondsKind::None ? milliseconds(std::chrono::seconds(1))
+                                                           : milliseconds(std::chrono::minutes(1));
+    return plat::nextWhole(lastTick, unit);
+}
+
 Frame::Frame(plat::Pc& pc, const ModuleProfile& prof, Dial& dial) : pc_(pc), prof_(prof), dial_(dial) {
     dial_.useProfile(prof_);
 }
@@ -115,7 +124,9 @@ FrameStep Frame::dayComputationStep() {
 }
 
 FrameStep Frame::keyCheck() {
-    if (!pc_.keyboard().keyWaiting()) {
+    const plat::PcInstant due =
+        nextChangeDue(pc_.clock().instant(), lastTick_, prof_.frame.seconds, st_.drawnMinute);
+    if (!pc_.keyboard().keyWaitingUntil(due)) {
         // Scripted runs end once the dial for the current state stands on the screen.
         if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
         return FrameStep::Tick;
@@ -271,7 +282,8 @@ FrameStep Frame::renewDay(const plat::PcDateTime& now) {
 }
 
 FrameStep Frame::tickStep() {
-    const plat::PcDateTime now = pc_.clock().now();
+    lastTick_ = pc_.clock().instant();
+    const plat::PcDateTime now = plat::wallClockFromMs(lastTick_);
     if (dayMovedOn(now)) return renewDay(now);
     tick(st_, prof_, now);
     if (st_.currentMinute == st_.drawnMinute) return afterMinute();

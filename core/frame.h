@@ -6,6 +6,7 @@
 
 #include "core/day_computation.h"
 #include "core/dial.h"
+#include "platform/pc_clock.h"
 
 namespace plat {
 class Pc;
@@ -77,7 +78,15 @@ private:
         CalendarDate pc, place;
     };
     std::optional<FollowedDay> followed_;
+    plat::PcInstant lastTick_{0};  // the PC instant the last tick took
 };
+
+// The PC-clock instant of the next change a running dial shows without a key: before the first
+// picture the next whole second from now; else the next whole second (seconds shown) or minute
+// after the last tick, which may have passed already. Without seconds the redraw, and with it the
+// timer and the new day, come only when the PC clock's minute turns.
+plat::PcInstant nextChangeDue(plat::PcInstant now, plat::PcInstant lastTick, SecondsKind seconds,
+                              int16_t drawnMinute);
 
 // The clock module on the Pc: runs a Frame until the module ends.
 void runClockModule(plat::Pc& pc, const ModuleProfile& prof, Dial& dial);

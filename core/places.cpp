@@ -166,17 +166,18 @@ bool placeListDialog(ClockState& st, plat::Pc& pc, bool escapable) {
     plat::Surface& s = pc.surface();
     plat::Console& con = pc.console();
     s.clear();
+    // Read once: a page turn draws from the list in memory, so paging costs a page, not a file.
+    const auto entries = offeredPlaces(PLACE_LIST_FILE);
+    if (!entries || entries->empty()) {
+        con.gotoXY(1, 1);
+        con.print(entries ? PLACE_LIST_EMPTY : PLACE_LIST_MISSING);
+        con.getWholeKey();
+        pc.exit(0);
+    }
     int page = 0;
     int shownPage = 0;
     int32_t selection = 0;
     for (;;) {
-        const auto entries = offeredPlaces(PLACE_LIST_FILE);
-        if (!entries || entries->empty()) {
-            con.gotoXY(1, 1);
-            con.print(entries ? PLACE_LIST_EMPTY : PLACE_LIST_MISSING);
-            con.getWholeKey();
-            pc.exit(0);
-        }
         if (selection != 0) {
             if (selection >= 1 && static_cast<size_t>(selection) <= entries->size()) {
                 const PlaceEntry& e = (*entries)[static_cast<size_t>(selection - 1)];

@@ -46,7 +46,8 @@ int32_t parseSelection(std::string_view typed);
 // The numbered list on the graphics screen; the chosen entry's name and coordinates go into
 // st.place, its zones into listZoneJanuary and listZoneJune, and listPlaceActive becomes 1.
 // Enter alone (or 0) pages forward; a number that matches no entry shows the same page again.
-// Only entries the coordinates dialog would accept are offered, numbered without gaps. A
+// Only entries the coordinates dialog would accept are offered, numbered without gaps. The
+// list is read once, when the dialog opens; a page turn costs one page. A
 // missing ziru.ort: "Die Orts-Datei fehlt." on the console, a key, and the program ends (0); a
 // list without an entry to offer the same with "Die Orts-Datei enthält keinen gültigen Ort.".
 // Esc at the prompt, where escapable, leaves the state as it was: false.

@@ -23,14 +23,15 @@ public:
         armWait(Clock::now());
     }
 
-    bool keyWaiting() override {
+    bool keyWaiting() override { return keyWaitingUntil(nextWhole(clock_.instant(), std::chrono::seconds(1))); }
+
+    bool keyWaitingUntil(PcInstant due) override {
         settleWaits();
         if (tokens_.empty()) return false;
         if (tokens_.front().kind == KeyToken::Kind::Byte) return true;
-        // A wait is running: sleep up to its end or the next second of the PC clock, whichever
-        // comes first, so the caller still sees every second.
+        // A wait is running: sleep up to its end or the caller's next change, whichever comes first.
         const auto untilEnd = waitEnd_ - Clock::now();
-        std::this_thread::sleep_for(std::min<Clock::duration>(untilEnd, clock_.untilNextSecond()));
+        std::this_thread::sleep_for(std::min<Clock::duration>(untilEnd, clock_.until(due)));
         return false;
     }
 

@@ -25,6 +25,7 @@
 #include "platform/present.h"
 #include "platform/sdl_library.h"
 #include "platform/wayland_present.h"
+#include "platform/wake_timer.h"
 #include "platform/window_icon.h"
 
 #include <X11/Xatom.h>
@@ -37,7 +38,8 @@ namespace {
 constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
 constexpr const char* WINDOW_CLASS = "zyklora-uhr";  // as the desktop entry's StartupWMClass
 constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
-constexpr int MAX_WAIT_MS = 1000 + SECOND_MARGIN_MS;
+constexpr int SECOND_WAIT_MS = 1000 + SECOND_MARGIN_MS;
+constexpr int MAX_WAIT_MS = 60'000 + SECOND_MARGIN_MS;  // a due further off is looked at again
 
 struct KeyMapping {
     SDL_Keycode sym;
@@ -61,7 +63,7 @@ constexpr KeyMapping KEY_MAP[] = {
 
 // On X11 two things of SDL's cost more than the whole drawing of an idle second, and the
 // window does them through the X library SDL has already loaded: the wait for a key or the next
-// second is one poll of the display connection (SDL's timed wait pumps its queue several times
+// change is one poll of the display connection (SDL's timed wait pumps its queue several times
 // at each wake, about twenty reads of the socket a second), and a small change (the seconds) is
 // put into the window without waiting for the server (SDL's update waits for a round trip, a
 // second wake every second). Large changes still go through SDL's shared-memory update. Without
@@ -123,12 +125,15 @@ public:
     }
 
     // false when the time ran out with nothing to take; true when SDL may have events for us.
-    bool wait(const SdlLibrary& sdl, int timeoutMs) const {
+    // An armed timer ends the wait as the time running out does.
+    bool wait(const SdlLibrary& sdl, int timeoutMs, WakeTimer* timer) const {
         // XPending flushes what is unsent and takes in what has already arrived (SDL's update
         // reads the socket while it waits for the server).
         if (sdlQueued(sdl) || pending_(display_) > 0) return true;
-        pollfd p{fd_, POLLIN, 0};
-        return poll(&p, 1, timeoutMs) != 0;  // an error or a signal: let SDL look
+        pollfd p[2] = {{fd_, POLLIN, 0}, {timer != nullptr ? timer->fd() : -1, POLLIN, 0}};
+        const int n = poll(p, 2, timeoutMs);
+        if (p[1].revents != 0) timer->take();
+        return n < 0 || p[0].revents != 0;  // an error or a signal: let SDL look
     }
 
     // The area of the window surface's pixels into the window, or false when it is too large to
@@ -302,14 +307,16 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool keyWaiting() override {
+    bool keyWaiting() override { return keyWaitingUntil(nextWhole(clock_.instant(), std::chrono::seconds(1))); }
+
+    bool keyWaitingUntil(PcInstant due) override {
         // First what has come, since an expose or resize asks for the whole picture; on X11 only
         // when something is queued (a look without I/O), else the wait below finds it.
         if (!x11_ || x11_->eventsQueued(sdl_)) takeEvents();
         present();
         if (!keys_.empty()) return true;
-        const int timeout = std::min<int>(MAX_WAIT_MS, static_cast<int>(clock_.untilNextSecond().count()) +
-                                                           SECOND_MARGIN_MS);
+        const int timeout =
+            static_cast<int>(std::min<int64_t>(MAX_WAIT_MS, clock_.until(due).count() + SECOND_MARGIN_MS));
         if (!waitForEvents(timeout)) return false;
         takeEvents();
         present();
@@ -337,9 +344,13 @@ public:
 private:
     // false when the time ran out with nothing to take.
     bool waitForEvents(int timeoutMs) {
-        if (x11_) return x11_->wait(sdl_, timeoutMs);
+        if (x11_) {
+            const bool timed = timeoutMs > SECOND_WAIT_MS && wakeTimer_.arm(std::chrono::milliseconds(timeoutMs));
+            return x11_->wait(sdl_, timeoutMs, timed ? &wakeTimer_ : nullptr);
+        }
+        // Without the X connection nothing watches the real-time clock: a second at most.
         SDL_Event ev;
-        if (sdl_.WaitEventTimeout(&ev, timeoutMs) == 0) return false;
+        if (sdl_.WaitEventTimeout(&ev, std::min(timeoutMs, SECOND_WAIT_MS)) == 0) return false;
         handle(ev);
         return true;
     }
@@ -484,6 +495,7 @@ private:
     Uint32 tableFormat_ = SDL_PIXELFORMAT_UNKNOWN;
     std::unique_ptr<X11Connection> x11_;
     std::unique_ptr<WaylandPresent> wayland_;  // only where the window has no surface
+    WakeTimer wakeTimer_;
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // DOS key stream: a CP437 character, or for an extended key 0 followed by its scan code.
 #pragma once
 
+#include "platform/pc_clock.h"
+
 namespace plat {
 
 constexpr int KEY_EXTENDED = 0;  // first byte of an extended key; the scan code follows
@@ -22,6 +24,10 @@ public:
     // next event (at most up to the next second boundary of the PC clock), so that a clock loop
     // polling it costs almost nothing.
     virtual bool keyWaiting() = 0;
+    // As keyWaiting, for a caller whose picture changes next at `due` (an instant of the PC
+    // clock): the wait for a key may last up to it (a minute at most). A keyboard that does not
+    // wait ignores it.
+    virtual bool keyWaitingUntil(PcInstant /*due*/) { return keyWaiting(); }
     // Presents the picture and blocks until a key comes; returns the next byte of the key stream.
     virtual int readKey() = 0;
 };

@@ -110,9 +110,7 @@ milliseconds PcClock::sinceEpoch() const {
 
 PcDateTime PcClock::now() const { return wallClockFromMs(sinceEpoch()); }
 
-milliseconds PcClock::untilNextSecond() const {
-    return milliseconds(MS_PER_SECOND - sinceEpoch().count() % MS_PER_SECOND);
-}
+milliseconds PcClock::until(PcInstant t) const { return std::max(milliseconds(0), t - sinceEpoch()); }
 
 std::optional<PcDateTime> parseClockSetting(std::string_view text, std::string* error) {
     auto fail = [&]() -> std::optional<PcDateTime> {

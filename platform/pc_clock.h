@@ -14,14 +14,21 @@ struct PcDateTime {
     int16_t year, month, day, hour, minute, second, hundredths;
 };
 
+// An instant of the PC clock: wall-clock milliseconds since 0001-01-01 00:00 (see wallClockMs).
+using PcInstant = std::chrono::milliseconds;
+
+// The first instant after t that is a whole number of units (a second, a minute).
+constexpr PcInstant nextWhole(PcInstant t, std::chrono::milliseconds unit) { return (t / unit + 1) * unit; }
+
 class PcClock {
 public:
     PcClock();                                  // the system's local time
     explicit PcClock(const PcDateTime& start);  // starts at start now and runs on from it
     PcDateTime now() const;
+    PcInstant instant() const { return sinceEpoch(); }
     bool isSet() const { return set_; }
-    // Time from now to the next whole second of now(), at least 1 ms.
-    std::chrono::milliseconds untilNextSecond() const;
+    // Time from now to t; 0 once t has come.
+    std::chrono::milliseconds until(PcInstant t) const;
 
 private:
     std::chrono::milliseconds sinceEpoch() const;  // wall-clock milliseconds since 0001-01-01 00:00

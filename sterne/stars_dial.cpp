@@ -43,8 +43,24 @@ SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProf
     return b;
 }
 
-void StarsDial::draw(const ClockState& st, plat::Surface& s) { bodies_ = drawStarsDial(s, st, profile()); }
+void StarsDial::draw(const ClockState& st, plat::Surface& s) {
+    bodies_ = drawStarsDial(s, st, profile());
+    hintShown_ = HINT_NOT_SHOWN;
+}
 
-void StarsDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) { drawSeconds(s, st, second); }
+void StarsDial::secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) {
+    if (second == st.shownSecond) return;
+    drawSeconds(s, st, second);
+    // Nothing but a full redraw paints over the hint, and drawn again it would set the same
+    // pixels: once after each redraw is enough, so a second touches the seconds field alone.
+    // What follows may draw in the style the hint leaves, so that is set either way.
+    const int hint = memoryHintColour(st);
+    if (hint == hintShown_) {
+        useMemoryHintStyle(s, st);
+        return;
+    }
+    drawMemoryHint(s, st);
+    hintShown_ = hint;
+}
 
 }  // namespace ziru

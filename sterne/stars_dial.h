@@ -25,14 +25,17 @@ SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProf
 class StarsDial : public Dial {
 public:
     void draw(const ClockState& st, plat::Surface& s) override;
-    // The seconds display, on every pass through the key check.
+    // The seconds display, on every pass through the key check; with it the "[m]" hint, once
+    // after each full redraw (and again should its colour change).
     void secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) override;
 
     // The Sun and the Moon of the last drawing.
     const SkyBodies& bodies() const { return bodies_; }
 
 private:
+    static constexpr int HINT_NOT_SHOWN = -1;
     SkyBodies bodies_{};
+    int hintShown_ = HINT_NOT_SHOWN;  // colour of the hint since the last full redraw
 };
 
 }  // namespace ziru

@@ -98,7 +98,6 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, int16_t year
 }
 
 void drawSeconds(plat::Surface& s, const ClockState& st, int16_t second) {
-    if (second == st.shownSecond) return;
     const ClockAnchor a = clockAnchor(st);
     s.setFillStyle(plat::FillPattern::Solid, SECONDS_FIELD);
     s.bar(static_cast<int>(a.x + 34.0f), static_cast<int>(a.y - 9.0f), static_cast<int>(a.x + 53.0f),
@@ -107,8 +106,17 @@ void drawSeconds(plat::Surface& s, const ClockState& st, int16_t second) {
     s.setColour(CLOCK_COLOUR);
     textAt(s, a.x + 53.0f, a.y + 1.0f, std::to_string(second));
     if (second < 10) textAt(s, a.x + 45.0f, a.y + 1.0f, "0");
-    drawShadowLabel(s, "[m]", st.screenMaxX - HINT_DX, st.screenMaxY - HINT_DY,
-                    st.anniversaryToday == 1 ? HINT_NEW : HINT_PLAIN, HINT_SIZE);
+}
+
+int memoryHintColour(const ClockState& st) { return st.anniversaryToday == 1 ? HINT_NEW : HINT_PLAIN; }
+
+void drawMemoryHint(plat::Surface& s, const ClockState& st) {
+    drawShadowLabel(s, "[m]", st.screenMaxX - HINT_DX, st.screenMaxY - HINT_DY, memoryHintColour(st), HINT_SIZE);
+}
+
+void useMemoryHintStyle(plat::Surface& s, const ClockState& st) {
+    useStrokedFont(s, HINT_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
+    s.setColour(memoryHintColour(st));
 }
 
 }  // namespace ziru

@@ -29,8 +29,12 @@ void drawMoonBar(plat::Surface& s, const ClockState& st, double moonElongation);
 void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, int16_t yearAnimal,
                             int16_t sunRegion, int16_t moonRegion);
 
-// The second (when it differs from shownSecond) in its black field right of the clock, and
-// the "[m]" hint, bright while an anniversary falls on the displayed day.
+// The second in its black field right of the clock.
 void drawSeconds(plat::Surface& s, const ClockState& st, int16_t second);
+// The "[m]" hint, bright while an anniversary falls on the displayed day, and its colour; the
+// drawing style the hint leaves behind, set without drawing it.
+int memoryHintColour(const ClockState& st);
+void drawMemoryHint(plat::Surface& s, const ClockState& st);
+void useMemoryHintStyle(plat::Surface& s, const ClockState& st);
 
 }  // namespace ziru

@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ using dlgtest::WorkingDir;
 using ziru::PlaceEntry;
 
 constexpr int LIST_COLOUR = 3, PROMPT_COLOUR = 12, WELCOME_COLOUR = 14;
+constexpr int BELOW_THE_TYPED_NUMBER = 16;
 
 // "Ort 001" ... with longitude -i/10, latitude 40 + i/100 and zones that differ per entry.
 std::vector<PlaceEntry> writePlaceList(size_t n) {
@@ -47,8 +51,9 @@ std::optional<int> runUntilEnd(F&& f) {
     return std::nullopt;
 }
 
-bool sameScreen(const plat::Surface& a, const plat::Surface& b) {
-    for (int y = 0; y <= a.maxY(); ++y)
+// From row `top` down; below row 15 (the prompt's rule) the typed number does not reach.
+bool sameScreen(const plat::Surface& a, const plat::Surface& b, int top = 0) {
+    for (int y = top; y <= a.maxY(); ++y)
         for (int x = 0; x <= a.maxX(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return false;
     return true;
@@ -106,6 +111,77 @@ TEST_F(PlaceListDialog, EnterPagesForwardAndBackToTheFirstPage) {
     EXPECT_TRUE(sameScreen(screenAfter("{Enter}{Enter}")->surface(), first));
     EXPECT_TRUE(sameScreen(screenAfter("0{Enter}")->surface(), second)) << "0 is the same as nothing";
     EXPECT_TRUE(sameScreen(screenAfter("Nummer{Enter}")->surface(), second));
+}
+
+// Paging and choosing on lists with a partial and with an exactly full last page: the entry
+// chosen and the page the dialog stands on at the end.
+TEST_F(PlaceListDialog, PagesAndChoicesOverTheWholeList) {
+    struct Case {
+        size_t listSize;
+        const char* keys;
+        size_t chosen;  // 0: none, the place stays
+        int lastPage;   // the page shown when the dialog returned or waited for more keys
+    } cases[] = {
+        {400, "7{Enter}", 7, 0},
+        {400, "{Enter}{Enter}400{Enter}", 400, 2},  // the partial last page
+        {400, "{Enter}{Enter}151{Enter}", 151, 2},  // numbers count over the whole list
+        {400, "{Enter}{Enter}401{Enter}1{Enter}", 1, 2},
+        {400, "{Enter}{Enter}{Enter}2{Enter}", 2, 0},  // round to the first page
+        {450, "{Enter}{Enter}{Enter}450{Enter}", 450, 3},  // the empty page after a full last one
+        {450, "{Enter}{Enter}{Enter}{Enter}", 0, 0},
+        {400, "{Enter}{Esc}", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.listSize << " " << c.keys);
+        const auto entries = writePlaceList(c.listSize);
+        st_.place = {"Heim", -7.0f, 50.0f, 1, 2};
+        auto pc = headlessPc(c.keys);
+        runUntilEnd([&] { ziru::placeListDialog(st_, *pc); });
+        EXPECT_EQ(st_.place.name, c.chosen == 0 ? "Heim" : entries[c.chosen - 1].name);
+        if (c.chosen != 0) {
+            EXPECT_EQ(st_.listZoneJune, entries[c.chosen - 1].zoneJune);
+        }
+        EXPECT_TRUE(sameScreen(pc->surface(), pageOf(entries, c.lastPage), BELOW_THE_TYPED_NUMBER));
+    }
+}
+
+// Keys that run a step just before each one is read, on the headless keyboard.
+class KeysWithAStep final : public plat::Backend {
+public:
+    KeysWithAStep(std::unique_ptr<plat::Backend> keys, std::function<void(int read)> step)
+        : keys_(std::move(keys)), step_(std::move(step)) {}
+    bool keyWaiting() override { return keys_->keyWaiting(); }
+    int readKey() override {
+        step_(read_++);
+        return keys_->readKey();
+    }
+    void screenChanged() override { keys_->screenChanged(); }
+    bool scriptExhausted() const override { return keys_->scriptExhausted(); }
+    std::optional<std::string> unusedKeys() const override { return keys_->unusedKeys(); }
+
+private:
+    std::unique_ptr<plat::Backend> keys_;
+    std::function<void(int)> step_;
+    int read_ = 0;
+};
+
+// The list is read when the dialog opens: ziru.ort taken away while the first page is shown
+// changes nothing of the paging or the choice.
+TEST_F(PlaceListDialog, TheListIsReadOnceWhenTheDialogOpens) {
+    const auto entries = writePlaceList(400);
+    static const char* const KEYS = "{Enter}{Enter}3{Enter}";
+    plat::PcSettings settings = testsupport::headlessSettings(KEYS, "2020-12-20 12:00:00");
+    settings.video = plat::Video::Sdl;  // the window maker below gives the keyboard
+    plat::Pc pc(settings, [](plat::Surface&, const plat::PcClock& clock, const plat::SdlOptions&, plat::EndProgram end,
+                             std::string*) -> std::unique_ptr<plat::Backend> {
+        return std::make_unique<KeysWithAStep>(plat::makeHeadlessBackend(clock, KEYS, std::move(end)), [](int read) {
+            if (read == 0) std::filesystem::remove(ziru::PLACE_LIST_FILE);
+        });
+    });
+    EXPECT_EQ(runUntilEnd([&] { ziru::placeListDialog(st_, pc); }), std::nullopt);
+    EXPECT_FALSE(plat::fileExists(ziru::PLACE_LIST_FILE));
+    EXPECT_EQ(st_.place.name, entries[2].name);
+    EXPECT_TRUE(sameScreen(pc.surface(), pageOf(entries, 2), BELOW_THE_TYPED_NUMBER));
 }
 
 // A number that matches no entry is refused: the page it was typed on comes again.

@@ -121,9 +121,24 @@ TEST(PcClock, ASetClockRunsOnFromItsStart) {
     EXPECT_LT(elapsed.count(), 60'000);
     EXPECT_EQ(later.day, 2);  // over midnight into the next day
     EXPECT_EQ(later.hour, 0);
-    const auto next = clock.untilNextSecond().count();
-    EXPECT_GE(next, 1);
-    EXPECT_LE(next, 1000);
+    const plat::PcInstant next = plat::nextWhole(clock.instant(), std::chrono::seconds(1));
+    EXPECT_GT(clock.until(next).count(), 0);
+    EXPECT_LE(clock.until(next).count(), 1000);
+    EXPECT_EQ(clock.until(plat::wallClockMs(start)).count(), 0) << "an instant that has passed";
+}
+
+// The first whole second or minute after an instant, also from one that is whole itself.
+TEST(PcClock, NextWholeUnitAfterAnInstant) {
+    using std::chrono::milliseconds;
+    const milliseconds second(1000), minute(60'000);
+    const plat::PcInstant lastMinute = plat::wallClockMs({2024, 12, 31, 23, 59, 0, 0});
+    EXPECT_EQ(plat::nextWhole(lastMinute, second), lastMinute + second);
+    EXPECT_EQ(plat::nextWhole(lastMinute + milliseconds(999), second), lastMinute + second);
+    EXPECT_EQ(plat::nextWhole(lastMinute, minute), lastMinute + minute);
+    EXPECT_EQ(plat::nextWhole(lastMinute + milliseconds(59'999), minute), lastMinute + minute);
+    const PcDateTime newYear = plat::wallClockFromMs(plat::nextWhole(lastMinute + milliseconds(1), minute));
+    EXPECT_EQ(newYear.year, 2025);
+    EXPECT_EQ(newYear.minute, 0);
 }
 
 TEST(PcClock, TheSystemClockIsTheLocalTime) {

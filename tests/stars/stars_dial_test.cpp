@@ -269,10 +269,12 @@ TEST(StarsDial, ALongPlaceNameStaysOnTheScreen) {
 TEST(StarsDial, SecondsOnlyWhenTheSecondChanged) {
     ClockState st = starsAt(KOELN, {2000, 6, 21, 14, 0, 30, 0});
     plat::Surface s;
-    ziru::drawStarsDial(s, st, STARS_PROFILE);
+    ziru::StarsDial dial;
+    dial.useProfile(STARS_PROFILE);
+    dial.draw(st, s);
     const plat::Surface before = s;
     st.shownSecond = 7;
-    ziru::drawSeconds(s, st, 7);
+    dial.secondsFigure(st, s, 7);
     EXPECT_EQ(countColour(s, 0, 0, 0, s.maxX(), s.maxY()), countColour(before, 0, 0, 0, s.maxX(), s.maxY()));
     for (int y = 0; y < s.height(); ++y)
         for (int x = 0; x < s.width(); ++x) ASSERT_EQ(s.pixel(x, y), before.pixel(x, y));
@@ -285,8 +287,9 @@ TEST(StarsDial, SecondsOnlyWhenTheSecondChanged) {
     for (const Case& c : {Case{7, 0, 7}, Case{42, 1, 13}}) {
         st.anniversaryToday = c.anniversary;
         st.shownSecond = 0;
-        plat::Surface t = before;
-        ziru::drawSeconds(t, st, c.second);
+        plat::Surface t;
+        dial.draw(st, t);
+        dial.secondsFigure(st, t, c.second);
         const int x = CLOCK_X + 53, y = CLOCK_Y + 1;
         if (c.second < 10) {
             EXPECT_GT(textMatch(t, x, y, std::to_string(c.second), SECONDS, 14), SHOWN);
@@ -298,6 +301,43 @@ TEST(StarsDial, SecondsOnlyWhenTheSecondChanged) {
         EXPECT_GT(countColour(t, 0, CLOCK_X + 34, CLOCK_Y - 9, CLOCK_X + 53, CLOCK_Y + 14), 300);
         EXPECT_GT(textMatch(t, 609, 467, "[m]", LABEL6, c.hint), SHOWN);
     }
+}
+
+// The dial draws the "[m]" hint once after each full redraw (and when its colour changes); the
+// picture after every second is the one of drawing the figure and the hint each second.
+TEST(StarsDial, TheHintOnceAfterARedrawGivesThePictureOfDrawingItEachSecond) {
+    ClockState st = starsAt(KOELN, {2000, 6, 21, 14, 0, 30, 0});
+    ziru::StarsDial dial;
+    dial.useProfile(STARS_PROFILE);
+    plat::Surface fast, plain;
+    for (int step = 0; step < 130; ++step) {
+        const auto second = static_cast<int16_t>((30 + step) % 60);
+        SCOPED_TRACE(step);
+        if (step == 0 || second == 0) {
+            dial.draw(st, fast);
+            ziru::drawStarsDial(plain, st, STARS_PROFILE);
+        }
+        if (step == 75) st.anniversaryToday = 1;  // without a redraw: the hint turns bright at once
+        (void)fast.takeDirty();
+        dial.secondsFigure(st, fast, second);
+        const plat::Rect dirty = fast.takeDirty();
+        ziru::drawSeconds(plain, st, second);
+        ziru::drawMemoryHint(plain, st);
+        st.shownSecond = second;
+        for (int y = 0; y < fast.height(); ++y)
+            for (int x = 0; x < fast.width(); ++x) ASSERT_EQ(fast.pixel(x, y), plain.pixel(x, y)) << x << "," << y;
+        // The style left behind (font, size, justification, colours): a text drawn in it looks the same.
+        ASSERT_EQ(fast.fillColour(), plain.fillColour());
+        plat::Surface fastText = fast, plainText = plain;
+        fastText.text(200, 150, "Ag");
+        plainText.text(200, 150, "Ag");
+        for (int y = 100; y < 200; ++y)
+            for (int x = 120; x < 280; ++x) ASSERT_EQ(fastText.pixel(x, y), plainText.pixel(x, y)) << x << "," << y;
+        if (step != 0 && second != 0 && step != 75) {
+            EXPECT_LT(dirty.right, 400) << "a plain second touches the seconds field alone";
+        }
+    }
+    EXPECT_GT(textMatch(fast, 609, 467, "[m]", LABEL6, 13), SHOWN);
 }
 
 TEST(StarsDial, EventTimeWithLeadingZerosAndItsLabel) {
