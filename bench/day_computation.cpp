@@ -2,8 +2,8 @@
 // day and for the 366 consecutive days of a one-year table.
 #include <benchmark/benchmark.h>
 
-#include "core/civil_time.h"
-#include "core/day_events.h"
+#include "core/astro/civil_time.h"
+#include "core/astro/day_events.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Sun and the Moon at the drawn instant.
 #include "core/bodies_now.h"
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 
@@ -18,10 +18,12 @@ BodiesNow bodiesNow(const ClockState& st, const ModuleProfile& prof) {
     b.siderealTime = localSiderealTime(mjdNow, 0.0);
     b.sun = sunPosition(T);
     b.moon = moonPosition(T);
-    b.sunAltitude = altitudeFromHourAngle(DEG_PER_HOUR * (b.siderealTime - b.sun.ra), b.sun.dec, st.sinPhi,
-                                          st.cosPhi, prof.dial.gauge);
-    b.moonAltitude = altitudeFromHourAngle(DEG_PER_HOUR * (b.siderealTime - b.moon.ra), b.moon.dec,
-                                           st.sinPhi, st.cosPhi, prof.dial.gauge);
+    b.sunAltitude = gaugedAltitude(
+        altitudeFromHourAngle(DEG_PER_HOUR * (b.siderealTime - b.sun.ra), b.sun.dec, st.sinPhi, st.cosPhi),
+        prof.dial.gauge);
+    b.moonAltitude = gaugedAltitude(
+        altitudeFromHourAngle(DEG_PER_HOUR * (b.siderealTime - b.moon.ra), b.moon.dec, st.sinPhi, st.cosPhi),
+        prof.dial.gauge);
     b.sunRegion = zodiacRegion(static_cast<float>(b.sun.ra), st.zodiacMode, st.precessionOffset, prof.dial.zodiac);
     b.moonRegion = zodiacRegion(static_cast<float>(b.moon.ra), st.zodiacMode, st.precessionOffset, prof.dial.zodiac);
     return b;

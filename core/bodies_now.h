@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
-#include "core/altitude.h"
+#include "core/altitude_gauge.h"
+#include "core/astro/sun_moon.h"
 #include "core/clock_state.h"
 #include "core/module_profile.h"
-#include "core/sun_moon.h"
 
 namespace ziru {
 
 struct BodiesNow {
     double siderealTime;      // hours, local sidereal time of the place
     Equatorial sun, moon;     // hours and degrees, equinox of date
-    AltitudeResult sunAltitude, moonAltitude;   // gauges by the profile's formula
+    GaugedAltitude sunAltitude, moonAltitude;   // gauges by the profile's formula
     int16_t sunRegion, moonRegion;              // 0..11 in the state's ZodiacMode
 };
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/civil_time.h"
-#include "core/day_events.h"
-#include "core/file_formats.h"
-#include "core/time_angle.h"
+#include "core/astro/civil_time.h"
+#include "core/astro/day_events.h"
+#include "core/astro/time_angle.h"
+#include "core/formats/file_formats.h"
 
 namespace ziru {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/altitude.h"
-#include "core/sun_moon.h"
+#include "core/astro/altitude.h"
+#include "core/astro/sun_moon.h"
 
 namespace ziru {
 
@@ -87,8 +87,7 @@ void dayComputation(ClockState& st, const ModuleProfile& prof) {
     // The Sun at its highest: hour angle 0, declination at local mean noon.
     const double noonMjd = mjdFromDate(st.displayDate, 12.0);
     const Equatorial sunAtNoon = sunPosition(julianCenturies(noonMjd));
-    st.noonSunAltitude =
-        altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi, prof.dial.gauge).altitude;
+    st.noonSunAltitude = altitudeFromHourAngle(0.0, sunAtNoon.dec, st.sinPhi, st.cosPhi).altitude;
 }
 
 void tick(ClockState& st, const ModuleProfile& prof, const plat::PcDateTime& now) {

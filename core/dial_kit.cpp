@@ -7,8 +7,8 @@
 #include <cmath>
 #include <span>
 
+#include "core/astro/time_angle.h"
 #include "core/clock_state.h"
-#include "core/time_angle.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 

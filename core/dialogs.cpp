@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
 #include "platform/scan.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/sun_moon.h"
+#include "core/astro/sun_moon.h"
 
 namespace ziru {
 

@@ -1,5 +1,5 @@
 // The home place and the place list: reading and writing the settings file ziru.dat (the stored
-// forms are in core/file_formats.h), the numbered selection of a place on the graphics screen,
+// forms are in core/formats/file_formats.h), the numbered selection of a place on the graphics screen,
 // and the first-run sequence that asks for the home place when ziru.dat is missing.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "core/module_profile.h"
 
 namespace plat {

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/astro/time_angle.h"
 #include "core/dialogs.h"
-#include "core/time_angle.h"
 #include "platform/pc.h"
 #include "platform/scan.h"
 #include "platform/textfile.h"

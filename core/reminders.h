@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/clock_state.h"
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "core/module_profile.h"
 
 namespace plat {

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "core/astro/time_angle.h"
 #include "core/day_computation.h"
-#include "core/time_angle.h"
 #include "platform/pc.h"
 #include "platform/programs.h"
 #include "platform/textfile.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/astro/day_events.h"
 #include "core/clock_state.h"
-#include "core/day_events.h"
 #include "core/module_profile.h"
 #include "platform/printer.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "platform/textfile.h"
 
 namespace ziru {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/altitude.h"
-#include "core/time_angle.h"
+#include "core/astro/altitude.h"
+#include "core/astro/time_angle.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 
@@ -302,25 +302,23 @@ void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& styl
     drawFooter(s, st, style);
 }
 
-SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double siderealTime,
-                        double offsetDeg, const ZodiacSector& sector) {
+SectorPlace sectorPlace(const ClockState& st, double siderealTime, double offsetDeg, const ZodiacSector& sector) {
     SectorPlace p{};
     p.half = sector.width * HALF_DEGREES_TO_HALF_WIDTH;
     double ra0 = DEG_PER_HOUR * (sector.raHours + sector.raMinutes / 60.0);
     if (st.zodiacMode == ZODIAC_CONSTELLATIONS) ra0 += DEG_PER_HOUR * st.precessionOffset;
     const double hourAngle = DEG_PER_HOUR * siderealTime - ra0 - p.half;
     const double dec = sector.decDegrees + sector.decMinutes / 60.0;
-    p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi, prof.dial.gauge).altitude;
+    p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi).altitude;
     p.start = static_cast<int16_t>(offsetDeg + ra0);
     return p;
 }
 
-void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
-                      const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
-                      const ZodiacSector& sector, bool withLegend) {
+void drawZodiacSector(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies,
+                      double offsetDeg, const ZodiacSector& sector, bool withLegend) {
     const DialPoint c = dialCentre(st);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    const SectorPlace place = sectorPlace(st, prof, bodies.siderealTime, offsetDeg, sector);
+    const SectorPlace place = sectorPlace(st, bodies.siderealTime, offsetDeg, sector);
     const int mode = st.zodiacMode == ZODIAC_CONSTELLATIONS ? 1 : 0;
     if (mode == 0 && style.signFan) {
         drawSignFan(s, c, style.elementColours[sector.index % 4], place.start, place.half);
@@ -330,15 +328,14 @@ void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfil
     drawLabel(s, c, st, style, bodies, sector, place);
 }
 
-void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
-                     const WheelStyle& style, const WheelBodies& bodies) {
+void drawZodiacWheel(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies) {
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
     const ZodiacSector* table = st.zodiacMode == ZODIAC_CONSTELLATIONS ? CONSTELLATION_SECTORS : SIGN_SECTORS;
     // The legend with the last sector only: what the sectors before draw over it, the same
     // legend there would paint over again, so the picture is that of a legend in every sector.
     constexpr int SECTORS = 12;
     for (int i = 0; i < SECTORS; ++i)
-        drawZodiacSector(s, st, prof, style, bodies, offset, table[i], i == SECTORS - 1);
+        drawZodiacSector(s, st, style, bodies, offset, table[i], i == SECTORS - 1);
 }
 
 int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset) {

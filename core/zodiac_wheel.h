@@ -131,14 +131,12 @@ void drawClockRing(plat::Surface& s, DialPoint centre);
 void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& style, double sunAngle);
 
 // The twelve sectors of the current zodiac mode.
-void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
-                     const WheelStyle& style, const WheelBodies& bodies);
+void drawZodiacWheel(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies);
 
 // One sector: its start, fan or edge, the legend when withLegend, label; the wheel turned by
 // offsetDeg.
-void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
-                      const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
-                      const ZodiacSector& sector, bool withLegend);
+void drawZodiacSector(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies,
+                      double offsetDeg, const ZodiacSector& sector, bool withLegend);
 
 // Where a sector stands: its start on the dial (degrees), half width (degrees) and the
 // rounded altitude of its middle.
@@ -147,8 +145,7 @@ struct SectorPlace {
     float half;
     int16_t altitude;
 };
-SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double siderealTime,
-                        double offsetDeg, const ZodiacSector& sector);
+SectorPlace sectorPlace(const ClockState& st, double siderealTime, double offsetDeg, const ZodiacSector& sector);
 
 // The year's place in the twelve-year cycle: (year mod 12) + offset, wrapped into 0..11, one
 // less until the first new moon from 21 January (moonPhase 0..2, dayOfYear 0 on 1 January).

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/astro/place.h"
 #include "core/clock_state.h"
 #include "core/day_computation.h"
 #include "core/dialogs.h"
-#include "core/file_formats.h"
-#include "core/place.h"
+#include "core/formats/file_formats.h"
 #include "core/reminders.h"
 #include "fuzz_support.h"
 #include "platform/textfile.h"

@@ -7,14 +7,14 @@
 #include <array>
 
 #include "core/clock_state.h"
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "core/frame.h"
 #include "core/places.h"
 #include "core/reminders.h"
 #include "fuzz_support.h"
-#include "platform/textfile.h"
 #include "menschen/people_dial.h"
 #include "menschen/people_profile.h"
+#include "platform/textfile.h"
 #include "sterne/stars_dial.h"
 #include "sterne/stars_profile.h"
 #include "wetter/weather_dial.h"

@@ -4,7 +4,7 @@
 // Parts: the list file, the typed record.
 #include <algorithm>
 
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "fuzz_support.h"
 #include "platform/scan.h"
 #include "platform/textfile.h"

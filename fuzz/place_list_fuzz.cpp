@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/clock_state.h"
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "core/places.h"
 #include "fuzz_support.h"
 #include "platform/textfile.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/clock_state.h"
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "core/reminders.h"
 #include "fuzz_support.h"
 #include "platform/textfile.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 

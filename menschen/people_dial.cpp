@@ -67,7 +67,7 @@ const WheelStyle PEOPLE_WHEEL = {
     .labelCaseByAltitude = false,
 };
 
-void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&,
                     const WheelBodies& bodies, int16_t yearRegion) {
     const DialPoint c = dialCentre(st);
     fillScreen(s, st, BACKGROUND);
@@ -77,7 +77,7 @@ void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&
     drawHouses(s, st, PEOPLE_WHEEL);
     drawDialRing(s, st, PEOPLE_WHEEL, bodies.sunAngle);
     drawFavouritesPanel(s, st, PEOPLE_WHEEL, bodies, yearRegion);
-    drawZodiacWheel(s, st, prof, PEOPLE_WHEEL, bodies);
+    drawZodiacWheel(s, st, PEOPLE_WHEEL, bodies);
     frameScreen(s, st, FRAME);
 }
 

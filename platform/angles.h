@@ -7,7 +7,8 @@
 
 namespace plat {
 
-// Radians per degree, to the digits the astronomy and the dials are written with.
+// Radians per degree, to the digits the dials are written with; the astronomy, which includes no
+// platform header, has the same constant of its own.
 inline constexpr double DEG_TO_RAD = 0.0174532925199433;
 
 inline constexpr int FULL_TURN_DEG = 360;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/astro/time_angle.h"
 #include "core/dial_kit.h"
-#include "core/time_angle.h"
 #include "platform/surface.h"
 #include "sterne/stars_labels.h"
 

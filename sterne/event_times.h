@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/astro/day_events.h"
 #include "core/clock_state.h"
-#include "core/day_events.h"
 
 namespace plat {
 class Surface;

@@ -49,7 +49,7 @@ SkyPlacement placeSkyEntry(const SkyEntry& e, const SkyView& v) {
     p.rightAscension = DEG_PER_HOUR * (raHours + v.precessionOffset);
     p.declination = e.decDegrees + e.decMinutes / MINUTES_PER_UNIT;
     const double hourAngle = DEG_PER_HOUR * v.siderealTime - p.rightAscension;
-    p.altitude = altitudeFromHourAngle(hourAngle, p.declination, v.sinPhi, v.cosPhi, v.gauge);
+    p.altitude = gaugedAltitude(altitudeFromHourAngle(hourAngle, p.declination, v.sinPhi, v.cosPhi), v.gauge);
     p.theta = static_cast<int>(v.baseAngle + p.rightAscension);
     p.anchor = pointOnDial(v.centre, p.theta, static_cast<int>(p.altitude.gauge));
     return p;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/altitude.h"
+#include "core/altitude_gauge.h"
 #include "core/clock_state.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
@@ -36,7 +36,7 @@ SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula&
 // Where an entry stands: its altitude and dial radius, and the start point of the one-degree
 // arc at its dial angle, the anchor of its labels.
 struct SkyPlacement {
-    AltitudeResult altitude;    // altitude index (truncate(h + 0.5)) and radius in pixels
+    GaugedAltitude altitude;    // altitude index (truncate(h + 0.5)) and radius in pixels
     double rightAscension;      // degrees, with the precession offset
     double declination;         // degrees
     int theta;                  // dial angle in degrees, truncated toward zero, any integer

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/day_events.h"
+#include "core/astro/day_events.h"
+#include "core/astro/sun_moon.h"
 #include "core/dial_kit.h"
-#include "core/sun_moon.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/stars_labels.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <limits>
 
-#include "core/file_formats.h"
-#include "core/place.h"
+#include "core/astro/place.h"
+#include "core/formats/file_formats.h"
 #include "platform/scan.h"
 #include "platform/textfile.h"
 

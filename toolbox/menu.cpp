@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "platform/console.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"

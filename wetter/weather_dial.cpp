@@ -50,14 +50,14 @@ const WheelStyle WEATHER_WHEEL = {
     .labelCaseByAltitude = true,
 };
 
-void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
+void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile&,
                      const WheelBodies& bodies, int16_t yearRegion) {
     fillScreen(s, st, BACKGROUND);
     drawBodyMarkers(s, st, WEATHER_WHEEL, bodies);
     drawWeatherRing(s, st, WEATHER_WHEEL, bodies.sunAngle, yearRegion);
     drawDistanceGauge(s, {st.dialCentreX, st.dialCentreY},
                       distanceCycle(mjdFromDate(st.displayDate, st.localMeanTime), bodies.moonAngle - bodies.sunAngle));
-    drawZodiacWheel(s, st, prof, WEATHER_WHEEL, bodies);
+    drawZodiacWheel(s, st, WEATHER_WHEEL, bodies);
     drawWeatherLegend(s);
     frameScreen(s, st, FRAME);
 }

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/astro/time_angle.h"
 #include "core/dial_kit.h"
-#include "core/time_angle.h"
 #include "platform/surface.h"
 
 namespace ziru {

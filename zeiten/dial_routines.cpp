@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/day_events.h"
-#include "core/sun_moon.h"
+#include "core/astro/day_events.h"
+#include "core/astro/sun_moon.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 

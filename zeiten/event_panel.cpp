@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/civil_time.h"
+#include "core/astro/civil_time.h"
 #include "platform/surface.h"
 #include "zeiten/dial_routines.h"
 

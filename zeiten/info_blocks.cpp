@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/astro/sun_moon.h"
+#include "core/astro/time_angle.h"
 #include "core/dial_kit.h"
-#include "core/sun_moon.h"
-#include "core/time_angle.h"
 #include "platform/surface.h"
 
 namespace ziru {

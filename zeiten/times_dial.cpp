@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/astro/sun_moon.h"
+#include "core/astro/time_angle.h"
 #include "core/bodies_now.h"
-#include "core/sun_moon.h"
-#include "core/time_angle.h"
 #include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "zeiten/dial_routines.h"

@@ -1,8 +1,8 @@
 // Summer-time years and window, list-place zones, local mean time before 1893, the PC clock.
 #include <gtest/gtest.h>
 
-#include "core/civil_time.h"
-#include "core/time_angle.h"
+#include "core/astro/civil_time.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/day_events.h"
-#include "core/sun_moon.h"
+#include "core/astro/day_events.h"
+#include "core/astro/sun_moon.h"
 #include "support/time_bound.h"
 
 namespace ziru {

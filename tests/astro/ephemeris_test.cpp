@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/day_events.h"
+#include "core/astro/day_events.h"
 
 namespace ziru {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/sun_moon.h"
-#include "core/time_angle.h"
+#include "core/astro/sun_moon.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/civil_time.h"
-#include "core/day_events.h"
-#include "core/sun_moon.h"
+#include "core/astro/civil_time.h"
+#include "core/astro/day_events.h"
+#include "core/astro/sun_moon.h"
 
 namespace ziru {
 namespace {

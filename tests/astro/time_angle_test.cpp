@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 #include "support/dates.h"
 
 namespace ziru {

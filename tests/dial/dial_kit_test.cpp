@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "core/altitude.h"
+#include "core/altitude_gauge.h"
+#include "core/astro/time_angle.h"
 #include "core/dial_kit.h"
-#include "core/time_angle.h"
 #include "dial/dial_support.h"
 #include "zeiten/dial_routines.h"
 #include "zeiten/times_profile.h"
@@ -65,14 +65,21 @@ TEST(PointOnDial, IsTheStartOfTheOneDegreeArc) {
     EXPECT_EQ(s.lastArc().yStart, 177);
 }
 
-TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
+// The hour angle that gives this altitude at the equator with declination 0 (90 - hour angle),
+// with the truncated pi the altitude is computed with.
+double hourAngleOfAltitude(double altitude) { return 90.0 - altitude * 3.141592 / (4.0 * std::atan(1.0)); }
+
+GaugedAltitude atEquator(double hourAngle, const GaugeFormula& gauge) {
+    return gaugedAltitude(altitudeFromHourAngle(hourAngle, 0.0, 0.0, 1.0), gauge);
+}
+
+TEST(GaugedAltitude, TakesTheSineOfTheAltitudePlusAHalfAndCapsTheGauge) {
     const double phi = 50.0;
-    const AltitudeResult noon =
-        altitudeFromHourAngle(0.0, 23.44, sinDeg(phi), cosDeg(phi), TIMES_PROFILE.dial.gauge);
+    const GaugedAltitude noon =
+        gaugedAltitude(altitudeFromHourAngle(0.0, 23.44, sinDeg(phi), cosDeg(phi)), TIMES_PROFILE.dial.gauge);
     EXPECT_EQ(noon.altitude, 63);
     EXPECT_DOUBLE_EQ(noon.gauge, 220.0);
 
-    // At the equator with declination 0 the altitude is 90 - hour angle.
     struct Case {
         double altitude;
         int16_t rounded;
@@ -85,22 +92,19 @@ TEST(AltitudeFromHourAngle, RoundsTowardZeroAfterAddingAHalfAndCapsTheGauge) {
         {3.0, 3, 220.0},
     };
     for (const Case& c : cases) {
-        // The hour angle that gives this altitude, with the truncated pi the routine uses.
-        const double h = 90.0 - c.altitude * 3.141592 / (4.0 * std::atan(1.0));
-        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, TIMES_PROFILE.dial.gauge);
+        const GaugedAltitude r = atEquator(hourAngleOfAltitude(c.altitude), TIMES_PROFILE.dial.gauge);
         EXPECT_EQ(r.altitude, c.rounded) << c.altitude;
         EXPECT_NEAR(r.gauge, c.gauge, 1e-6) << c.altitude;
     }
 }
 
-TEST(AltitudeFromHourAngle, AGaugeWithoutACapGrowsToTheZenith) {
+TEST(GaugedAltitude, AGaugeWithoutACapGrowsToTheZenith) {
     const GaugeFormula uncapped{120.0, 187.0, std::nullopt};
     for (const double altitude : {3.0, 45.0, 89.0}) {
-        const double h = 90.0 - altitude * 3.141592 / (4.0 * std::atan(1.0));
-        const AltitudeResult r = altitudeFromHourAngle(h, 0.0, 0.0, 1.0, uncapped);
+        const GaugedAltitude r = atEquator(hourAngleOfAltitude(altitude), uncapped);
         EXPECT_NEAR(r.gauge, 120.0 + 187.0 * sinDeg(altitude + 0.5), 1e-6) << altitude;
     }
-    EXPECT_GT(altitudeFromHourAngle(0.0, 0.0, 0.0, 1.0, uncapped).gauge, 306.0);
+    EXPECT_GT(atEquator(0.0, uncapped).gauge, 306.0);
 }
 
 struct ChineseCase {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/astro/sun_moon.h"
+#include "core/astro/time_angle.h"
 #include "core/dial_kit.h"
-#include "core/sun_moon.h"
-#include "core/time_angle.h"
 #include "platform/surface.h"
 #include "zeiten/info_blocks.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "platform/textfile.h"
 
 namespace ziru {

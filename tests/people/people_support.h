@@ -32,7 +32,7 @@ struct DrawnPeople {
     }
     // Where a sector of the current mode stands at the drawn instant.
     ziru::SectorPlace place(const ziru::ZodiacSector& sector) const {
-        return ziru::sectorPlace(st, PEOPLE_PROFILE, dial.bodies().siderealTime,
+        return ziru::sectorPlace(st, dial.bodies().siderealTime,
                                  ziru::wheelOffset(st.dayOfYear, st.localMeanTime), sector);
     }
 };

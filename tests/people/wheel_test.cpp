@@ -52,13 +52,13 @@ TEST(SectorTables, ConstellationWidthsOnTheWheel) {
     ClockState st = dialtest::stateAt(GREENWICH, {2000, 6, 21, 12, 0, 0, 0}, PEOPLE_PROFILE, ZODIAC_CONSTELLATIONS);
     const double lst = localSiderealTime(mjdFromDate(st.displayDate, st.localMeanTime), 0.0);
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
-    const SectorPlace psc = sectorPlace(st, PEOPLE_PROFILE, lst, offset, CONSTELLATION_SECTORS[0]);
+    const SectorPlace psc = sectorPlace(st, lst, offset, CONSTELLATION_SECTORS[0]);
     EXPECT_EQ(psc.start, static_cast<int16_t>(offset + 15.0 * (23.0 + 11.0 / 60.0) + 15.0 * st.precessionOffset));
     EXPECT_FLOAT_EQ(2 * psc.half, 37.5f);
     float longest = 0, shortest = 360;
     const char *longestCode = "", *shortestCode = "";
     for (const ZodiacSector& z : CONSTELLATION_SECTORS) {
-        const float w = 2 * sectorPlace(st, PEOPLE_PROFILE, lst, offset, z).half;
+        const float w = 2 * sectorPlace(st, lst, offset, z).half;
         if (w > longest) longest = w, longestCode = z.code;
         if (w < shortest) shortest = w, shortestCode = z.code;
     }
@@ -68,7 +68,7 @@ TEST(SectorTables, ConstellationWidthsOnTheWheel) {
     EXPECT_FLOAT_EQ(shortest, 21.5f);
     // Without the precession in sign mode.
     st.zodiacMode = ZODIAC_SIGNS;
-    EXPECT_EQ(sectorPlace(st, PEOPLE_PROFILE, lst, offset, SIGN_SECTORS[11]).start, static_cast<int16_t>(offset));
+    EXPECT_EQ(sectorPlace(st, lst, offset, SIGN_SECTORS[11]).start, static_cast<int16_t>(offset));
 }
 
 TEST(DialAngles, MeanNoonAtTheTopAndTheWheelTurningClockwise) {
@@ -251,12 +251,12 @@ TEST(WheelStyle, EdgesInBothModesAndTheCaseByAltitude) {
         const ClockState st = dialtest::stateAt(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, PEOPLE_PROFILE, mode);
         const WheelBodies bodies = wheelBodies(st, bodiesNow(st, PEOPLE_PROFILE));
         plat::Surface s;
-        drawZodiacWheel(s, st, PEOPLE_PROFILE, PLAIN_WHEEL, bodies);
+        drawZodiacWheel(s, st, PLAIN_WHEEL, bodies);
         const ZodiacSector* table = mode == ZODIAC_SIGNS ? SIGN_SECTORS : CONSTELLATION_SECTORS;
         const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
         int up = 0, down = 0;
         for (int i = 0; i < 12; ++i) {
-            const SectorPlace p = sectorPlace(st, PEOPLE_PROFILE, bodies.siderealTime, offset, table[i]);
+            const SectorPlace p = sectorPlace(st, bodies.siderealTime, offset, table[i]);
             const int edge = p.start + (mode == ZODIAC_SIGNS ? 1 : 0);
             EXPECT_GT(colourNear(s, onDial(edge, 150), 7), 0) << table[i].code;
             std::string code = table[i].code;

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/sun_moon.h"
-#include "core/time_angle.h"
+#include "core/astro/sun_moon.h"
+#include "core/astro/time_angle.h"
 #include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "stars/stars_support.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/sun_moon.h"
+#include "core/astro/sun_moon.h"
 #include "platform/surface.h"
 #include "stars/stars_support.h"
 #include "sterne/earth_disc.h"

@@ -1,7 +1,7 @@
 // Comparing calendar dates in tests.
 #pragma once
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 
 namespace testsupport {
 

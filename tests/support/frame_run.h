@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/day_computation.h"
+#include "core/formats/file_formats.h"
 #include "core/frame.h"
 #include "platform/pc.h"
-#include "core/file_formats.h"
 #include "temp_dir.h"
 
 namespace testsupport {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/civil_time.h"
+#include "core/astro/civil_time.h"
 #include "platform/pc_clock.h"
 #include "platform/surface.h"
 #include "support/program_run.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "core/day_events.h"
+#include "core/astro/day_events.h"
+#include "core/astro/time_angle.h"
 #include "core/module_profile.h"
-#include "zeiten/times_profile.h"
 #include "core/tables.h"
-#include "core/time_angle.h"
+#include "zeiten/times_profile.h"
 
 namespace ziru {
 namespace {

@@ -18,18 +18,18 @@
 #include <sstream>
 #include <string>
 
-#include "core/day_events.h"
-#include "core/module_profile.h"
-#include "zeiten/times_profile.h"
+#include "core/astro/day_events.h"
+#include "core/astro/time_angle.h"
 #include "core/day_computation.h"
+#include "core/module_profile.h"
 #include "core/tables.h"
-#include "tables/table_bytes.h"
-#include "core/time_angle.h"
 #include "dialogs/headless.h"
 #include "platform/pc.h"
 #include "platform/textfile.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
+#include "tables/table_bytes.h"
+#include "zeiten/times_profile.h"
 
 namespace ziru {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 #include "platform/textfile.h"
 #include "tests/toolbox/installation.h"
 #include "toolbox/list_sort.h"

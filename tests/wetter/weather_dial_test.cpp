@@ -57,7 +57,7 @@ ziru::DistanceCycle cycleOf(const ClockState& st) {
 
 ziru::SectorPlace placeOf(const ClockState& st, const ziru::ZodiacSector& sector) {
     const ziru::WheelBodies b = bodiesOf(st);
-    return ziru::sectorPlace(st, WEATHER_PROFILE, b.siderealTime, ziru::wheelOffset(st.dayOfYear, st.localMeanTime),
+    return ziru::sectorPlace(st, b.siderealTime, ziru::wheelOffset(st.dayOfYear, st.localMeanTime),
                              sector);
 }
 

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "platform/angles.h"
-
 namespace ziru {
 
 // A civil date in historical year numbering (1 BC is -1, there is no year 0); Julian calendar
@@ -16,7 +14,8 @@ struct CalendarDate {
     int16_t year;
 };
 
-using plat::DEG_TO_RAD;
+// Radians per degree, to the digits the clock is written with; the surface's arcs use the same.
+inline constexpr double DEG_TO_RAD = 0.0174532925199433;
 constexpr double MJD_J2000 = 51544.5;            // 1 January 2000, 12 h UT
 constexpr double DAYS_PER_JULIAN_CENTURY = 36525.0;
 

@@ -1,7 +1,7 @@
 // Which zone applies on a date (one summer-time window, last Sunday of March to last Sunday
 // of October, in the years that had summer time), local mean time before zone time, and the
 // PC clock expressed in the displayed place's civil time.
-#include "core/civil_time.h"
+#include "core/astro/civil_time.h"
 
 #include <cstdlib>
 

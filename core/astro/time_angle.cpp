@@ -1,6 +1,6 @@
 // Calendar conversions (Julian before 15 October 1582, Gregorian from then on, historical
 // year numbering), weekday, precession offset and mean sidereal time.
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 
 #include <cmath>
 

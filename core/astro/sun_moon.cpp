@@ -1,11 +1,11 @@
 // Low-precision series of the Sun (equation of centre to 2M) and the Moon (main periodic
 // terms in longitude and latitude), rotated into the equator with the obliquity of J2000,
 // and the zodiac classification by right ascension.
-#include "core/sun_moon.h"
+#include "core/astro/sun_moon.h"
 
 #include <cmath>
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 

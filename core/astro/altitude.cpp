@@ -1,9 +1,9 @@
-// Altitude and gauge of a body from its hour angle.
-#include "core/altitude.h"
+// Altitude of a body from its hour angle.
+#include "core/astro/altitude.h"
 
 #include <cmath>
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 
@@ -13,16 +13,13 @@ namespace {
 constexpr double PI_AS_WRITTEN = 3.141592;
 }  // namespace
 
-AltitudeResult altitudeFromHourAngle(double hourAngle, double declination, double sinPhi,
-                                     double cosPhi, const GaugeFormula& gauge) {
+AltitudeResult altitudeFromHourAngle(double hourAngle, double declination, double sinPhi, double cosPhi) {
     AltitudeResult r{};
     r.sinAltitude = cosDeg(declination) * cosPhi * cosDeg(hourAngle) + sinDeg(declination) * sinPhi;
     // Rounding errors can put the sine a hair outside [-1, 1] at the poles.
     const double s = std::fmax(-1.0, std::fmin(1.0, r.sinAltitude));
-    const double h = std::asin(s) * 180.0 / PI_AS_WRITTEN;
-    r.altitude = static_cast<int16_t>(h + 0.5);
-    r.gauge = gauge.base + gauge.factor * sinDeg(h + 0.5);
-    if (gauge.cap && r.gauge > *gauge.cap) r.gauge = *gauge.cap;
+    r.degrees = std::asin(s) * 180.0 / PI_AS_WRITTEN;
+    r.altitude = static_cast<int16_t>(r.degrees + 0.5);
     return r;
 }
 

@@ -1,13 +1,13 @@
 // The daily event search: the sine of the altitude minus the threshold is sampled every hour
 // from 0 h to 26 h of zone time, a parabola is laid through each three samples and its roots
 // in the window are the crossings. Then solar noon, Moon culmination and phase.
-#include "core/day_events.h"
+#include "core/astro/day_events.h"
 
 #include <array>
 #include <cmath>
 #include <cstdlib>
 
-#include "core/sun_moon.h"
+#include "core/astro/sun_moon.h"
 
 namespace ziru {
 

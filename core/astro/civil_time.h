@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/place.h"
-#include "core/time_angle.h"
+#include "core/astro/place.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/place.h"
+#include "core/astro/place.h"
 
 namespace ziru {
 

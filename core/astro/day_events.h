@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/time_angle.h"
+#include "core/astro/time_angle.h"
 
 namespace ziru {
 

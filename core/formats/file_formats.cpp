@@ -1,5 +1,5 @@
 // The stored forms of ziru.dat, ziru.ort, ziru.jub and ziru.bis.
-#include "core/file_formats.h"
+#include "core/formats/file_formats.h"
 
 #include <algorithm>
 #include <cstdio>
