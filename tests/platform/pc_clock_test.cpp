@@ -1,6 +1,7 @@
 // The PC clock: the ZIRU_CLOCK setting, wall-clock arithmetic over month, year and leap days,
 // and a set clock running on in real time.
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <thread>
 
@@ -144,9 +145,16 @@ TEST(PcClock, NextWholeUnitAfterAnInstant) {
 TEST(PcClock, TheSystemClockIsTheLocalTime) {
     const plat::PcClock clock;
     EXPECT_FALSE(clock.isSet());
-    const std::time_t before = std::time(nullptr);
+    // std::time reads the coarse clock, which may still show the second before the one the PC
+    // clock has just read: take the fine one around it.
+    auto realSeconds = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return ts.tv_sec;
+    };
+    const std::time_t before = realSeconds();
     const PcDateTime t = clock.now();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = realSeconds();
     std::tm a{}, b{};
     localtime_r(&before, &a);
     localtime_r(&after, &b);
