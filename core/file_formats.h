@@ -13,14 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/installation_files.h"
 #include "core/place.h"
 
 namespace ziru {
-
-inline constexpr const char* SETTINGS_FILE = "ziru.dat";
-inline constexpr const char* PLACE_LIST_FILE = "ziru.ort";
-inline constexpr const char* ANNIVERSARY_FILE = "ziru.jub";
-inline constexpr const char* TIMER_FILE = "ziru.bis";
 
 // Field widths of the files, in characters without the line end.
 constexpr size_t PLACE_NAME_CHARS = 19;        // ziru.ort: the name field at the start of a line

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/dialogs.h"
+#include "core/installation_files.h"
 #include "core/places.h"
 #include "core/reminders.h"
 #include "core/tables.h"
@@ -15,9 +16,6 @@
 namespace ziru {
 
 namespace {
-
-constexpr const char* MODULE_PROGRAM = "ziru.exe";
-constexpr const char* TOOLBOX_PROGRAM = "ziru_h.exe";
 
 // Degrees below the horizon of the keys "1", "2" and "3".
 constexpr float TWILIGHT_DEPTHS[3] = {6.5f, 12.0f, 18.0f};
