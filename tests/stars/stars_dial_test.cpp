@@ -82,10 +82,16 @@ TEST(StarsDial, CompassLettersByHemisphere) {
         Place place;
         const char* top;
         const char* bottom;
+        const char* picture;
     };
-    for (const Case& c : {Case{KOELN, "S", "N"}, Case{SYDNEY, "N", "S"}}) {
+    const Case cases[] = {
+        {KOELN, "S", "N", "north"},
+        {SYDNEY, "N", "S", "south"},
+        {EQUATOR, "S", "N", "equator"},  // latitude 0 counts as north
+    };
+    for (const Case& c : cases) {
         const DrawnStars d(starsAt(c.place, {2000, 6, 21, 14, 0, 30, 0}));
-        savePicture(d.s, std::string("stars_compass_") + (c.top[0] == 'S' ? "north" : "south"));
+        savePicture(d.s, std::string("stars_compass_") + c.picture);
         EXPECT_GT(textMatch(d.s, 320, 201, c.top, LABEL6, 15), SHOWN) << c.place.name;
         EXPECT_GT(textMatch(d.s, 320, 417, c.bottom, LABEL6, 15), SHOWN) << c.place.name;
         EXPECT_GT(textMatch(d.s, 209, 309, "O", LABEL6, 15), SHOWN) << c.place.name;
