@@ -46,7 +46,7 @@ void BM_YearTableFile(benchmark::State& state) {
         ziru::ClockState st = start;
         std::unique_ptr<ziru::TableRun> run = ziru::TableRun::open(st, pc, prof, year);
         run->writeRows(st);
-        benchmark::DoNotOptimize(run->finish(st, pc));
+        benchmark::DoNotOptimize(run->finish(pc));
     }
 
     fs::current_path(old);

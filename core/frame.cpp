@@ -216,7 +216,7 @@ FrameStep Frame::table() {
         return FrameStep::Recompute;
     }
     run->writeRows(st_);
-    if (run->finish(st_, pc_) == TableRun::End::Exit) pc_.exit(0);
+    if (run->finish(pc_) == TableRun::End::Exit) pc_.exit(0);
     return FrameStep::Start;
 }
 

@@ -196,8 +196,8 @@ void placeListDialog(ClockState& st, plat::Pc& pc) {
     }
 }
 
-void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part) {
-    if (part == 1) {
+void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, FirstRunStage stage) {
+    if (stage == FirstRunStage::BeforeSelection) {
         drawWelcomeBox(pc.surface(), WELCOME_BEFORE, {});
     } else {
         drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.dialogs.firstRunLines);
@@ -210,11 +210,11 @@ void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     // A ziru.dat that is there was not usable: unreadable, or its place is refused.
     if (plat::fileExists(SETTINGS_FILE))
         pc.console().printWrapped(std::string("\n Die Datei ") + SETTINGS_FILE + SETTINGS_UNUSABLE, 1);
-    firstRunWelcome(pc, prof, 1);
+    firstRunWelcome(pc, prof, FirstRunStage::BeforeSelection);
     pc.console().getWholeKey();
     placeListDialog(st, pc);
     if (!writeSettings(st, pc)) pc.exit(FIRST_RUN_FAILED);
-    firstRunWelcome(pc, prof, 2);
+    firstRunWelcome(pc, prof, FirstRunStage::AfterSelection);
     pc.console().getWholeKey();
 }
 

@@ -271,7 +271,7 @@ void TableRun::writeRows(ClockState& st) {
     }
 }
 
-TableRun::End TableRun::finish(ClockState&, plat::Pc& pc) {
+TableRun::End TableRun::finish(plat::Pc& pc) {
     emit(tableFooter());
     switch (out_.channel) {
     case TableChannel::Screen:

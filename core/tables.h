@@ -80,7 +80,7 @@ public:
     enum class End { Restart, Exit };  // Restart: from the graphics set-up; Exit: status 0
     // Footer; screen: waits for a key; printer: submits the job (a message when that fails);
     // file: writes it whole (a message and Restart when that fails), then the viewer, then Exit.
-    End finish(ClockState& st, plat::Pc& pc);
+    End finish(plat::Pc& pc);
 
 private:
     TableRun(plat::Pc& pc, const ModuleProfile& prof, const TableOutput& out);

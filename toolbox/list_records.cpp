@@ -60,8 +60,8 @@ std::string notReadAsTyped(const std::string& word) {
 std::string placeProblem(const std::string& name, const std::vector<std::string>& values, const std::string& record) {
     if (plat::charCount(name) > ziru::PLACE_NAME_CHARS)
         return "Der Name darf höchstens 19 Zeichen lang sein; die Zahlen ab Spalte 24.";
-    if (values.size() != 4) return "Bitte Länge, Breite, Zone im Januar und Zone im Juni eingeben.";
     const std::optional<ziru::PlaceEntry> back = ziru::parsePlaceLine(record);
+    if (values.size() != 4 || !back) return "Bitte Länge, Breite, Zone im Januar und Zone im Juni eingeben.";
     const std::array<std::optional<float>, 2> coordinates = {typedNumber<float>(values[0]),
                                                              typedNumber<float>(values[1])};
     const std::array<std::optional<int16_t>, 2> zones = {typedNumber<int16_t>(values[2]),

@@ -97,7 +97,7 @@ protected:
         std::unique_ptr<TableRun> run = TableRun::begin(st, *pc_, prof);
         if (!run) return std::nullopt;
         run->writeRows(st);
-        return run->finish(st, *pc_);
+        return run->finish(*pc_);
     }
 
     // One console line as UTF-8, trailing blanks removed.
