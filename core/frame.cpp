@@ -105,8 +105,7 @@ FrameStep Frame::dayComputationStep() {
 
 FrameStep Frame::keyCheck() {
     if (!pc_.keyboard().keyWaiting()) {
-        // Scripted runs end once the dial for the current state stands on the screen.
-        if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
+        if (st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.idle();  // the dial for this state is shown
         return FrameStep::Tick;
     }
     st_.fixedTimeMode = 0;
