@@ -47,7 +47,7 @@ void BM_YearTableFile(benchmark::State& state) {
         ziru::ClockState st = start;
         std::unique_ptr<ziru::TableRun> run = ziru::TableRun::open(st, pc, prof, year);
         run->writeRows(st);
-        run->finish(st, pc);
+        run->finish(pc);
         benchmark::ClobberMemory();
     }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/dialogs.h"
+#include "core/formats/installation_files.h"
 #include "core/places.h"
 #include "core/reminders.h"
 #include "core/tables.h"
@@ -16,9 +17,6 @@
 namespace ziru {
 
 namespace {
-
-constexpr const char* MODULE_PROGRAM = "ziru.exe";
-constexpr const char* TOOLBOX_PROGRAM = "ziru_h.exe";
 
 // Degrees below the horizon of the keys "1", "2" and "3".
 constexpr float TWILIGHT_DEPTHS[3] = {6.5f, 12.0f, 18.0f};
@@ -127,8 +125,7 @@ FrameStep Frame::keyCheck() {
     const plat::PcInstant due =
         nextChangeDue(pc_.clock().instant(), lastTick_, prof_.frame.seconds, st_.drawnMinute);
     if (!pc_.keyboard().keyWaitingUntil(due)) {
-        // Scripted runs end once the dial for the current state stands on the screen.
-        if (pc_.scriptExhausted() && st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.exit(0);
+        if (st_.drawnMinute != MINUTE_NOT_DRAWN) pc_.idle();  // the dial for this state is shown
         return FrameStep::Tick;
     }
     st_.fixedTimeMode = 0;
@@ -243,7 +240,7 @@ FrameStep Frame::table() {
         return FrameStep::Recompute;
     }
     run->writeRows(st_);
-    run->finish(st_, pc_);
+    run->finish(pc_);
     return FrameStep::Start;
 }
 

@@ -30,8 +30,8 @@ constexpr const char* PROMPT_TEXT = "Einen Ort auswählen, dessen Nummer eingebe
 constexpr size_t SELECTION_INPUT_CHARS = 10;
 constexpr const char* PLACE_LIST_MISSING = "Die Orts-Datei fehlt.";
 constexpr const char* PLACE_LIST_EMPTY = "Die Orts-Datei enthält keinen gültigen Ort.";
-constexpr const char* SETTINGS_UNUSABLE =
-    "\n Die Datei ziru.dat enthält keinen gültigen Ort; der Wohnort wird neu ausgewählt.";
+// After "Die Datei " and the settings file's name.
+constexpr const char* SETTINGS_UNUSABLE = " enthält keinen gültigen Ort; der Wohnort wird neu ausgewählt.";
 
 // The first-run message boxes.
 constexpr int WELCOME_COLOUR = 14;
@@ -204,8 +204,8 @@ bool placeListDialog(ClockState& st, plat::Pc& pc, bool escapable) {
     }
 }
 
-void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part) {
-    if (part == 1) {
+void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, FirstRunStage stage) {
+    if (stage == FirstRunStage::BeforeSelection) {
         drawWelcomeBox(pc.surface(), WELCOME_BEFORE, {});
     } else {
         drawWelcomeBox(pc.surface(), WELCOME_AFTER, prof.dialogs.firstRunLines);
@@ -216,12 +216,13 @@ void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof) {
     pc.console().clear();
     pc.surface().clear();
     // A ziru.dat that is there was not usable: unreadable, or its place is refused.
-    if (plat::fileExists(SETTINGS_FILE)) pc.console().printWrapped(SETTINGS_UNUSABLE, 1);
-    firstRunWelcome(pc, prof, 1);
+    if (plat::fileExists(SETTINGS_FILE))
+        pc.console().printWrapped(std::string("\n Die Datei ") + SETTINGS_FILE + SETTINGS_UNUSABLE, 1);
+    firstRunWelcome(pc, prof, FirstRunStage::BeforeSelection);
     pc.console().getWholeKey();
     placeListDialog(st, pc, false);
     if (!writeSettings(st, pc)) pc.exit(FIRST_RUN_FAILED);
-    firstRunWelcome(pc, prof, 2);
+    firstRunWelcome(pc, prof, FirstRunStage::AfterSelection);
     pc.console().getWholeKey();
 }
 

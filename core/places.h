@@ -57,7 +57,8 @@ bool placeListDialog(ClockState& st, plat::Pc& pc, bool escapable = true);
 // Over a ziru.dat that is there but unusable, a note says so beside the first greeting.
 // When ziru.dat cannot be written the program ends with status 1 after the message.
 void firstRun(ClockState& st, plat::Pc& pc, const ModuleProfile& prof);
-// The message box before (part 1) or after (part 2) the place selection of the first run.
-void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, int part);
+// The message boxes of the first run, before and after the place selection.
+enum class FirstRunStage { BeforeSelection, AfterSelection };
+void firstRunWelcome(plat::Pc& pc, const ModuleProfile& prof, FirstRunStage stage);
 
 }  // namespace ziru

@@ -11,6 +11,7 @@
 
 #include "core/astro/time_angle.h"
 #include "core/day_computation.h"
+#include "core/formats/installation_files.h"
 #include "platform/pc.h"
 #include "platform/programs.h"
 #include "platform/textfile.h"
@@ -31,8 +32,8 @@ constexpr int16_t HOURS_PER_DAY = 24;
 const TableOutput TABLE_OUTPUTS[] = {
     {'a', TableChannel::Screen, SHORT_TABLE_ROWS, nullptr},
     {'b', TableChannel::Printer, SHORT_TABLE_ROWS, nullptr},
-    {'c', TableChannel::File, SHORT_TABLE_ROWS, "14Tage.txt"},
-    {'d', TableChannel::File, YEAR_TABLE_ROWS, "1Jahr.txt"},
+    {'c', TableChannel::File, SHORT_TABLE_ROWS, SHORT_TABLE_FILE},
+    {'d', TableChannel::File, YEAR_TABLE_ROWS, YEAR_TABLE_FILE},
 };
 
 // Sign abbreviations of the "Zeichen" column, index 0 (Widder) to 11 (Fische).
@@ -270,7 +271,7 @@ void TableRun::writeRows(ClockState& st) {
     }
 }
 
-void TableRun::finish(ClockState&, plat::Pc& pc) {
+void TableRun::finish(plat::Pc& pc) {
     emit(tableFooter());
     switch (out_.channel) {
     case TableChannel::Screen:

@@ -80,7 +80,7 @@ public:
     // Footer; screen: waits for a key; printer: submits the job (a message when that fails);
     // file: writes it whole (a message when that fails), then starts the viewer detached (a
     // message when it cannot be started). The clock then starts again from its graphics set-up.
-    void finish(ClockState& st, plat::Pc& pc);
+    void finish(plat::Pc& pc);
 
 private:
     TableRun(plat::Pc& pc, const ModuleProfile& prof, const TableOutput& out);

@@ -98,6 +98,10 @@ void Pc::switchMode(int height) {
     backend_->screenChanged();
 }
 
+void Pc::idle() {
+    if (scriptExhausted()) exit(0);
+}
+
 void Pc::exit(int status) {
     writeSnapshot();
     throw ProgramExit{status};

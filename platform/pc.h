@@ -61,6 +61,9 @@ public:
     // a name with a '/' is refused.
     bool replaceProgram(const std::string& fileInWorkingDir);
     bool scriptExhausted() const { return backend_->scriptExhausted(); }
+    // The program shows its current state and has nothing to do before the next key or
+    // second. A scripted run whose keys are all read ends here (exit(0)); otherwise nothing.
+    void idle();
     // An environment setting (ZIRU_VIEWER, ZIRU_EDITOR, ZIRU_PRINTER); fallback when unset or empty.
     std::string setting(const char* name, const std::string& fallback) const;
 

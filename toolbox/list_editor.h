@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/formats/installation_files.h"
 #include "toolbox/list_records.h"
 
 namespace plat {
@@ -15,8 +16,9 @@ class Pc;
 
 namespace toolbox {
 
-inline constexpr const char* SOURCE_COPY_FILE = "list.dat";
-inline constexpr const char* EDITED_FILE = "list.txt";
+using ziru::EDITED_FILE;
+using ziru::SOURCE_COPY_FILE;
+
 inline constexpr size_t TYPED_RECORD_CHARS = 78;  // what one read of a list line takes back
 
 // The editing passes, the final question and, on "n", the write-back into the list file.

@@ -105,6 +105,7 @@ std::string typedProblem(ListMode mode, const ListRecord& r) {
     if (mode == ListMode::Places) {
         if (plat::charCount(r.name) > ziru::PLACE_NAME_CHARS) return "Der Name darf höchstens 19 Zeichen lang sein.";
         const std::optional<ziru::PlaceEntry> e = ziru::parsePlaceLine(fixedColumns(r));
+        if (!e) return "Bitte Länge, Breite, Zone im Januar und Zone im Juni eingeben.";
         // The clocks leave such a place out of their lists.
         if (!ziru::placeAccepted(e->longitude, e->latitude, e->zoneJanuary, e->zoneJune))
             return "Die Uhren nehmen den Ort nicht: Länge bis 180, Breite bis 90, Zone -12 bis 14.";

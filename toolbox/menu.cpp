@@ -49,8 +49,7 @@ constexpr const char* SETTINGS_TITLE = "Einstellungen:";
 constexpr const char* SETTINGS_TITLE_WITH_COMPANION =
     "Einstellungen: (Sie besitzen aber auch das komfortablere DIREVU!)";
 
-// The file of menu key 1, and where "-> erledigt" goes after sorting a list.
-constexpr const char* INFO_FILE = "ziru.inf";
+// Where "-> erledigt" goes after sorting a list.
 constexpr int DONE_COL = 55, DONE_ROW_PLACES = 17, DONE_ROW_ANNIVERSARIES = 18;
 
 void drawTop(plat::Console& con, const Presence& found) {
@@ -158,7 +157,7 @@ void visitMenu(ToolboxState& st, plat::Pc& pc) {
         }
         switch (st.key) {
         case '1':
-            showInfo(pc, INFO_FILE);
+            showInfo(pc, ziru::INFO_FILE);
             leave(st, pc);
         case '2': editExternally(pc, ziru::PLACE_LIST_FILE); return;
         case '3': editExternally(pc, ziru::ANNIVERSARY_FILE); return;

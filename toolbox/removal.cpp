@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/formats/installation_files.h"
 #include "platform/console.h"
 #include "platform/pc.h"
 #include "platform/programs.h"
@@ -23,17 +24,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using namespace ziru;
+
+// Matched ignoring the ASCII case. Besides this installation's own files, those of earlier
+// ones and of the companion program.
 constexpr const char* REMOVAL_LIST[] = {
-    "ziru.exe",   "v.ex",       "v.ey",        "v.ez",        "v.ew",       "v.eb",       "v.es",
-    "ziru.bis",   "ziru.jub",   "ziru.ort",    "ziru.inf",    "symb.ico",   "ZIR_U.PIF",  "ziru.dat",
-    "ziru.htm",   "INFO.lnk",   "list.dat",    "list.txt",    "ziru_h.exe", "14tage.txt", "1jahr.txt",
-    "zozove.pif", "direvu.pif", "direvu.lnk",  "direvu.exe",  "zozove.dll", "cfgfile.ini", "kalender.lnk",
-    "Zozove.abc", "Zozove.def", "qmv.exe",     "qmv.exe",
+    MODULE_PROGRAM,   PARKED_NAMES[0],  PARKED_NAMES[1],   PARKED_NAMES[2], PARKED_NAMES[3],
+    "v.eb",           "v.es",           TIMER_FILE,        ANNIVERSARY_FILE, PLACE_LIST_FILE,
+    INFO_FILE,        "symb.ico",       "ZIR_U.PIF",       SETTINGS_FILE,   "ziru.htm",
+    "INFO.lnk",       SOURCE_COPY_FILE, EDITED_FILE,       TOOLBOX_PROGRAM, SHORT_TABLE_FILE,
+    YEAR_TABLE_FILE,  "zozove.pif",     "direvu.pif",      "direvu.lnk",    COMPANION_PROGRAM,
+    "zozove.dll",     "cfgfile.ini",    "kalender.lnk",    "Zozove.abc",    "Zozove.def",
+    "qmv.exe",        "qmv.exe",
 };
 
 constexpr const char* NOTE_FILE = "Ah_so_~1.txt";
 constexpr const char* NOTE_FILE_LEFT = "das_wars.txt";
-constexpr const char* DESKTOP_ENTRY = "applications/zyklora-uhr.desktop";
 constexpr std::string_view MAIN_GROUP = "[Desktop Entry]";
 constexpr std::string_view PATH_KEY = "Path";
 constexpr int FAILURE_COLOUR = 12;

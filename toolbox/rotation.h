@@ -9,15 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "core/formats/installation_files.h"
+
 namespace toolbox {
 
-inline constexpr const char* MODULE_PROGRAM = "ziru.exe";
-inline constexpr const char* TOOLBOX_PROGRAM = "ziru_h.exe";
-inline constexpr const char* COMPANION_PROGRAM = "direvu.exe";
-
-// Zeiten, Sterne, Menschen, Wetter, in the order of the rotation (Wetter is followed by Zeiten).
-inline constexpr size_t MODULE_COUNT = 4;
-inline constexpr std::array<const char*, MODULE_COUNT> PARKED_NAMES = {"v.ex", "v.ey", "v.ez", "v.ew"};
+using ziru::COMPANION_PROGRAM;
+using ziru::MODULE_COUNT;
+using ziru::MODULE_PROGRAM;
+using ziru::PARKED_NAMES;
+using ziru::TOOLBOX_PROGRAM;
 
 // What the tool box found at its start in the working directory (never along PATH: a file of
 // that name elsewhere says nothing about this installation); not refreshed later.

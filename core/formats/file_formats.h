@@ -13,13 +13,9 @@
 #include <vector>
 
 #include "core/astro/place.h"
+#include "core/formats/installation_files.h"
 
 namespace ziru {
-
-inline constexpr const char* SETTINGS_FILE = "ziru.dat";
-inline constexpr const char* PLACE_LIST_FILE = "ziru.ort";
-inline constexpr const char* ANNIVERSARY_FILE = "ziru.jub";
-inline constexpr const char* TIMER_FILE = "ziru.bis";
 
 // Field widths of the files, in characters without the line end.
 constexpr size_t PLACE_NAME_CHARS = 19;        // ziru.ort: the name field at the start of a line

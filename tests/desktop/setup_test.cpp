@@ -5,11 +5,13 @@
 // while an update replaces just the program.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/formats/installation_files.h"
 #include "platform/png.h"
 #include "platform/programs.h"
 #include "support/temp_dir.h"
@@ -84,8 +86,8 @@ protected:
     void SetUp() override { ASSERT_EQ(setUp(BUILD, work(), data()), 0); }
     fs::path work() const { return dir_.path() / ODD_NAME; }
     fs::path data() const { return dir_.path() / "data"; }
-    fs::path entryFile() const { return data() / "applications" / "zyklora-uhr.desktop"; }
-    fs::path launcher() const { return dir_.path() / "home" / ".local" / "bin" / "zyklora-uhr"; }
+    fs::path entryFile() const { return data() / ziru::DESKTOP_ENTRY; }
+    fs::path launcher() const { return dir_.path() / "home" / ".local" / "bin" / ziru::LAUNCHER_PROGRAM; }
 
     WorkDir dir_{"setup"};
 };
@@ -194,6 +196,55 @@ TEST_F(InstalledWorkDir, AnUpdateKeepsTheInstalledStarsModuleAndTheUserFiles) {
     EXPECT_TRUE(testsupport::readBytes(w / "ziru.exe") == testsupport::readBytes(update.file("stripped")));
     EXPECT_TRUE(testsupport::readBytes(w / "v.ex") == zeiten);
     for (const auto& [name, bytes] : userFiles) EXPECT_EQ(testsupport::readBytes(w / name), bytes) << name;
+}
+
+// The programs' build names by the index of the parked names, and the tool box's.
+constexpr std::array<const char*, ziru::MODULE_COUNT> MODULE_BUILDS = {"zeiten", "sterne", "menschen", "wetter"};
+constexpr const char* TOOLBOX_BUILD = "ziru_h";
+
+// The build's program as the set-up installs it, stripped.
+std::string strippedProgram(const WorkDir& scratch, const std::string& build) {
+    const fs::path out = scratch.file(build + ".stripped");
+    if (!fs::exists(out)) {
+        EXPECT_EQ(plat::runProgram({"strip", "--strip-all", "-o", out.string(), (BUILD / "bin" / build).string()}), 0);
+    }
+    return testsupport::readBytes(out);
+}
+
+// The set-up writes the names the programs use: from a working directory where the modules
+// before `installed` are parked already, exactly the programs under the installed and parked
+// names, the shipped data files, and the desktop entry starting the launcher.
+TEST(SetUpNames, TheFilesItMakesAreTheInstallationsOwn) {
+    WorkDir scratch("setup-names-programs");
+    for (const size_t installed : {size_t{0}, size_t{1}, size_t{3}}) {
+        WorkDir dir("setup-names");
+        const fs::path work = dir.path() / "work";
+        fs::create_directories(work);
+        for (size_t i = 0; i < installed; ++i) dir.write(std::string("work/") + ziru::PARKED_NAMES[i], "parked");
+        ASSERT_EQ(setUp(BUILD, work, dir.path() / "data"), 0);
+
+        std::map<std::string, std::string> expected = {
+            {ziru::TOOLBOX_PROGRAM, strippedProgram(scratch, TOOLBOX_BUILD)}};
+        for (size_t i = 0; i < ziru::MODULE_COUNT; ++i)
+            expected[i == installed ? ziru::MODULE_PROGRAM : ziru::PARKED_NAMES[i]] =
+                strippedProgram(scratch, MODULE_BUILDS[i]);
+        for (const char* shipped : {ziru::PLACE_LIST_FILE, ziru::ANNIVERSARY_FILE, ziru::INFO_FILE})
+            expected[shipped] = testsupport::readBytes(fs::path(ZIRU_SOURCE_DIR) / "data" / shipped);
+        std::map<std::string, std::string> made;
+        for (const auto& e : fs::directory_iterator(work))
+            made[e.path().filename().string()] = testsupport::readBytes(e.path());
+        EXPECT_EQ(made.size(), expected.size()) << "installed " << installed;
+        for (const auto& [name, bytes] : expected) {
+            ASSERT_TRUE(made.count(name)) << name << ", installed " << installed;
+            EXPECT_TRUE(made[name] == bytes) << name << ", installed " << installed;
+        }
+
+        const std::string entry = testsupport::readBytes(dir.path() / "data" / ziru::DESKTOP_ENTRY);
+        const fs::path launcher = dir.path() / "home" / ".local" / "bin" / ziru::LAUNCHER_PROGRAM;
+        EXPECT_TRUE(fs::exists(launcher)) << launcher;
+        EXPECT_EQ(execProgram(entryValue(entry, "Exec")), launcher.string()) << entry;
+        EXPECT_EQ(entryValue(entry, "StartupWMClass"), ziru::LAUNCHER_PROGRAM) << entry;
+    }
 }
 
 }  // namespace

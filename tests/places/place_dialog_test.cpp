@@ -242,14 +242,14 @@ TEST(PlacePage, AFullLastPageIsFollowedByAnEmptyOne) {
 TEST(FirstRunWelcome, BoxesAndTheModulesLines) {
     auto pc = headlessPc("");
     plat::Surface& s = pc->surface();
-    ziru::firstRunWelcome(*pc, ziru::TIMES_PROFILE, 1);
+    ziru::firstRunWelcome(*pc, ziru::TIMES_PROFILE, ziru::FirstRunStage::BeforeSelection);
     EXPECT_EQ(s.pixel(40, 265), WELCOME_COLOUR);
     EXPECT_EQ(s.pixel(600, 265), WELCOME_COLOUR);
     EXPECT_GT(dlgtest::countColour(s, WELCOME_COLOUR, 100, 232, 540, 290), 200) << "three lines of text";
     EXPECT_EQ(dlgtest::countColour(s, WELCOME_COLOUR, 0, 0, 639, 225), 0);
 
     s.clear();
-    ziru::firstRunWelcome(*pc, ziru::TIMES_PROFILE, 2);
+    ziru::firstRunWelcome(*pc, ziru::TIMES_PROFILE, ziru::FirstRunStage::AfterSelection);
     EXPECT_EQ(s.pixel(30, 265), WELCOME_COLOUR);
     EXPECT_EQ(s.pixel(610, 265), WELCOME_COLOUR);
     const plat::Surface times = s;
@@ -258,7 +258,7 @@ TEST(FirstRunWelcome, BoxesAndTheModulesLines) {
     other.dialogs.firstRunLines[0] = "Die Hotkeys stehen am unteren Bildrand der Zyklora-Uhr.";
     other.dialogs.firstRunLines[1] = "Weiter mit beliebiger Taste.";
     s.clear();
-    ziru::firstRunWelcome(*pc, other, 2);
+    ziru::firstRunWelcome(*pc, other, ziru::FirstRunStage::AfterSelection);
     int sameTop = 0, differentBottom = 0;
     for (int y = 211; y < 320; ++y) {
         for (int x = 31; x < 610; ++x) {

@@ -142,6 +142,22 @@ TEST(PcHeadless, TheEndOfTheScriptEndsTheProgramWithItsSnapshot) {
     EXPECT_EQ(testsupport::readBytes(png).substr(1, 3), "PNG");
 }
 
+// An idle program goes on while scripted keys are left, and ends with its snapshot after the last.
+TEST(PcHeadless, IdleEndsTheProgramOnceTheScriptIsRead) {
+    TempDir dir;
+    const std::string png = dir.file("idle.png");
+    plat::Pc pc(headlessSettings("q", png));
+    EXPECT_NO_THROW(pc.idle());
+    EXPECT_EQ(pc.console().getKey(), 'q');
+    try {
+        pc.idle();
+        FAIL() << "idle after the last key returned";
+    } catch (const plat::ProgramExit& e) {
+        EXPECT_EQ(e.status, 0);
+    }
+    EXPECT_EQ(testsupport::readBytes(png).substr(1, 3), "PNG");
+}
+
 TEST(PcHeadless, ExitThrowsTheStatus) {
     plat::Pc pc(headlessSettings(""));
     try {

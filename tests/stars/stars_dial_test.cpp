@@ -82,14 +82,18 @@ TEST(StarsDial, CompassLettersByHemisphere) {
         Place place;
         const char* top;
         const char* bottom;
+        const char* picture;
     };
-    // On the equator the northern hemisphere's letters.
-    const Place equator{"Äquator", -30.0f, 0.0f, -2, -2};
     const Place justSouth{"Südlich", -30.0f, -0.01f, -2, -2};
-    for (const Case& c : {Case{KOELN, "S", "N"}, Case{SYDNEY, "N", "S"}, Case{equator, "S", "N"},
-                          Case{justSouth, "N", "S"}}) {
+    const Case cases[] = {
+        {KOELN, "S", "N", "north"},
+        {SYDNEY, "N", "S", "south"},
+        {EQUATOR, "S", "N", "equator"},  // latitude 0 counts as north
+        {justSouth, "N", "S", "just_south"},
+    };
+    for (const Case& c : cases) {
         const DrawnStars d(starsAt(c.place, {2000, 6, 21, 14, 0, 30, 0}));
-        savePicture(d.s, "stars_compass_" + std::to_string(c.place.latitude));
+        savePicture(d.s, std::string("stars_compass_") + c.picture);
         EXPECT_GT(textMatch(d.s, 320, 201, c.top, LABEL6, 15), SHOWN) << c.place.name;
         EXPECT_GT(textMatch(d.s, 320, 417, c.bottom, LABEL6, 15), SHOWN) << c.place.name;
         EXPECT_GT(textMatch(d.s, 209, 309, "O", LABEL6, 15), SHOWN) << c.place.name;

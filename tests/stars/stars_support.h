@@ -24,6 +24,7 @@ using ziru::STARS_PROFILE;
 inline const Place SYDNEY{"Sydney", -151.21f, -33.87f, 11, 10};
 inline const Place NORTH_80{"80 Grad Nord", -15.0f, 80.0f, 1, 2};
 inline const Place NORTH_89{"89 Grad Nord", -15.0f, 89.0f, 1, 2};
+inline const Place EQUATOR{"Äquator", -15.0f, 0.0f, 1, 1};
 // At longitude 0 in zone 0 all year, local mean time is the clock time.
 inline const Place GREENWICH{"Greenwich", 0.0f, 51.48f, 0, 0};
 

@@ -104,7 +104,7 @@ protected:
         std::unique_ptr<TableRun> run = TableRun::begin(st, *pc_, prof);
         if (!run) return false;
         run->writeRows(st);
-        run->finish(st, *pc_);
+        run->finish(*pc_);
         return true;
     }
 

@@ -139,6 +139,7 @@ protected:
         const WorkDir& d = inst_.dir();
         d.write("14Tage.txt", "table");
         d.write("1Jahr.txt", "table");
+        d.write("list.dat", "x");
         d.write("list.txt", "x");
         d.write("Ah_so_~1.txt", "note");
         d.write("meine-notizen.txt", "mine");

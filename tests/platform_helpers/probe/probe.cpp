@@ -45,7 +45,7 @@ int main() {
         int shownSecond = -1;
         for (;;) {
             while (!kb.keyWaiting()) {
-                if (pc.scriptExhausted()) pc.exit(0);
+                pc.idle();
                 const int second = pc.clock().now().second;
                 if (second != shownSecond) drawSeconds(pc.surface(), shownSecond = second);
             }
