@@ -1,15 +1,10 @@
 // The Sun and the Moon at the drawn instant.
 #include "core/bodies_now.h"
 
+#include "core/dial/geometry.h"
 #include "core/time_angle.h"
 
 namespace ziru {
-
-namespace {
-
-constexpr double DEG_PER_HOUR = 15.0;
-
-}  // namespace
 
 BodiesNow bodiesNow(const ClockState& st, const ModuleProfile& prof) {
     const double mjdNow = mjdFromDate(st.displayDate, st.localMeanTime);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/altitude.h"
+#include "core/dial/geometry.h"
 #include "core/time_angle.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
@@ -16,15 +17,9 @@ namespace ziru {
 
 namespace {
 
-constexpr double DEG_PER_HOUR = 15.0;
-constexpr double TIME_ANGLE_BASE = 630.0;   // dialAngle(t) = 630 - 15 (t + lmtShift)
-constexpr double HAND_ANGLE_BASE = 990.0;   // the same direction one turn on
-constexpr double WHEEL_BASE = 707.0;
-constexpr double DAYS_PER_WHEEL_TURN = 366.0;
 constexpr double FULL_TURN = 360.0;
 constexpr float HALF_DEGREES_TO_HALF_WIDTH = 0.25f;   // half the width in degrees
 
-constexpr int LOCATING_ARC_DEG = 1;
 constexpr int MARKER_OUTLINE = 1;
 constexpr int SUN_MARKER_RADIUS = 176, MOON_MARKER_RADIUS = 142;
 
@@ -223,25 +218,11 @@ const ZodiacSector CONSTELLATION_SECTORS[12] = {
 WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now) {
     WheelBodies b{};
     b.siderealTime = now.siderealTime;
-    b.sunAngle = HAND_ANGLE_BASE - DEG_PER_HOUR * st.localMeanTime;
+    b.sunAngle = handAngle(st.localMeanTime, 0.0f);
     b.moonAngle = b.sunAngle + DEG_PER_HOUR * (now.moon.ra - now.sun.ra);
     b.sunRegion = now.sunRegion;
     b.moonRegion = now.moonRegion;
     return b;
-}
-
-double dialAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-
-double wheelOffset(int16_t dayOfYear, float localMeanTime) {
-    return WHEEL_BASE - (FULL_TURN * dayOfYear / DAYS_PER_WHEEL_TURN + DEG_PER_HOUR * localMeanTime);
-}
-
-DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
-    const int a = plat::wholeDegrees(angleDeg);
-    s.setColour(arcColour);
-    s.arcs(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius, radius);
-    const plat::ArcCoords arc = s.lastArc();
-    return {arc.xStart, arc.yStart};
 }
 
 void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text) {

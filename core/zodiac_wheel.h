@@ -10,6 +10,7 @@
 
 #include "core/bodies_now.h"
 #include "core/clock_state.h"
+#include "core/dial/geometry.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "platform/surface.h"
@@ -101,17 +102,6 @@ struct WheelBodies {
 };
 
 WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now);
-
-// Dial angle of a civil time t (hours): 630 - 15 (t + lmtShift); local mean noon at the top.
-double dialAngle(float t, float lmtShift);
-
-// Turns the wheel: 707 - 360 dayOfYear/366 - 15 localMeanTime (degrees); the dial angle of a
-// right ascension a (degrees) is wheelOffset + a.
-double wheelOffset(int16_t dayOfYear, float localMeanTime);
-
-// The polar point P(r, θ): a 1° arc from θ (truncated) in the colour, its start point read
-// back; the arc piece stays in the picture.
-DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour);
 
 // Text in black and in the colour one pixel apart, in the text style in force.
 void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text);

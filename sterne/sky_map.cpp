@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/dial/geometry.h"
 #include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 
@@ -10,7 +11,6 @@ namespace ziru {
 
 namespace {
 
-constexpr double DEG_PER_HOUR = 15.0;
 constexpr float MINUTES_PER_UNIT = 60.0f;
 
 constexpr int SKY_BLUE = 1, SHADOW = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/day_events.h"
+#include "core/dial/geometry.h"
 #include "core/sun_moon.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
@@ -35,7 +36,7 @@ constexpr int RING_RADIUS = 171, NUMERAL_RADIUS = 172;
 constexpr int RING_COLOUR = 1, NUMERAL_COLOUR = 11;
 constexpr int NUMERAL_SIZE = 4;
 constexpr double RING_BASE_DEG = 616.0;   // numeral n at 616 - 15 lmtShift - (15 n - 14)
-constexpr int HOURS = 24, DEG_PER_HOUR = 15;
+constexpr int HOURS = 24;
 
 }  // namespace
 
@@ -104,9 +105,10 @@ void hourRing(plat::Surface& s, DialPoint centre, float lmtShift) {
     useStrokedFont(s, NUMERAL_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setColour(RING_COLOUR);
     s.circle(centre.x, centre.y, RING_RADIUS);
-    const double base = RING_BASE_DEG - DEG_PER_HOUR * lmtShift;
+    // The shift's product in float, as the numerals have always stood.
+    const double base = RING_BASE_DEG - static_cast<float>(DEG_PER_HOUR) * lmtShift;
     for (int n = 1; n <= HOURS; ++n) {
-        const int k = DEG_PER_HOUR * (n - 1) + 1;
+        const int k = static_cast<int>(DEG_PER_HOUR) * (n - 1) + 1;
         const DialPoint p = pointOnDial(centre, base - k, NUMERAL_RADIUS);
         const std::string numeral = std::to_string(n);
         s.setColour(SHADOW_COLOUR);

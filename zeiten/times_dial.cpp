@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/bodies_now.h"
+#include "core/dial/geometry.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
 #include "core/zodiac_wheel.h"
@@ -19,10 +20,6 @@
 namespace ziru {
 
 namespace {
-
-constexpr double DEG_PER_HOUR = 15.0;
-// The hand and the Moon arc: the dial angle (630 - 15 (t + lmtShift)) one turn further on.
-constexpr double HAND_ANGLE_BASE = 990.0;
 
 constexpr int DIAL_RADIUS = TIMES_DIAL_RADIUS;
 constexpr int SUN_LABEL_RADIUS = 106, MOON_LABEL_RADIUS = 97;
@@ -97,8 +94,6 @@ void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
 }
 
 }  // namespace
-
-double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
 
 void drawDialDisc(plat::Surface& s, DialPoint c) {
     s.setColour(DIAL_OUTLINE);
