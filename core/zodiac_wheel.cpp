@@ -50,8 +50,6 @@ constexpr const char* LEGEND[12] = {
     "SAG  Schütze", "CAP  Steinbock", "AQR  Wassermann", "PSC  Fische",
 };
 
-constexpr int SHADOW_COLOUR = 0;
-
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
     s.arcs(c.x, c.y, plat::wholeDegrees(fromDeg), plat::wholeDegrees(toDeg), ARC_INNER, ARC_OUTER);
@@ -223,16 +221,6 @@ WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now) {
     b.sunRegion = now.sunRegion;
     b.moonRegion = now.moonRegion;
     return b;
-}
-
-void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text) {
-    if (side == ShadowSide::BelowRight) {
-        textInColour(s, x, y, text, SHADOW_COLOUR);
-        textInColour(s, x - 1, y - 1, text, colour);
-    } else {
-        textInColour(s, x - 1, y - 1, text, SHADOW_COLOUR);
-        textInColour(s, x, y, text, colour);
-    }
 }
 
 void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angleDeg, int radius) {

@@ -11,6 +11,7 @@
 #include "core/bodies_now.h"
 #include "core/clock_state.h"
 #include "core/dial/geometry.h"
+#include "core/dial/shadow_text.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "platform/surface.h"
@@ -29,12 +30,6 @@ struct ZodiacSector {
 // The twelve equal signs and the twelve constellations, in drawing order.
 extern const ZodiacSector SIGN_SECTORS[12];
 extern const ZodiacSector CONSTELLATION_SECTORS[12];
-
-// Which side of the text its black shadow lies on.
-enum class ShadowSide : uint8_t {
-    BelowRight,   // shadow at (x, y), the text at (x - 1, y - 1)
-    AboveLeft,    // shadow at (x - 1, y - 1), the text at (x, y)
-};
 
 // A text at the foot of the dial: per zodiac mode (nullptr: the mode's title, zodiacLabel).
 struct FooterText {
@@ -102,9 +97,6 @@ struct WheelBodies {
 };
 
 WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now);
-
-// Text in black and in the colour one pixel apart, in the text style in force.
-void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text);
 
 // A disc of radius 16 at P(radius, angle), filled with the colour, outline and arc colour 1.
 void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angleDeg, int radius);

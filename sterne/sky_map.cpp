@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/dial/geometry.h"
+#include "core/dial/shadow_text.h"
 #include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 
@@ -13,22 +14,19 @@ namespace {
 
 constexpr float MINUTES_PER_UNIT = 60.0f;
 
-constexpr int SKY_BLUE = 1, SHADOW = 0;
+constexpr int SKY_BLUE = 1;
 constexpr int NAME_COLOUR = 7, NAME_SIZE = 4, NAME_DY = 12;
 constexpr int ZODIAC_SIZE = 5;
 
-// The marker drawn twice: black at the shadow's offset from the anchor, then in its colour.
-struct MarkerOffsets {
-    int shadowDx, shadowDy, dx, dy;
-};
-// Star view: the shadow one pixel left of and above the marker; zodiac view: left and below.
-constexpr MarkerOffsets STAR_MARKER{1, -4, 2, -3};
-constexpr MarkerOffsets ZODIAC_MARKER{1, -2, 2, -3};
+// The marker stands 2 px right of and 3 px above its anchor. Star view: the shadow one pixel
+// left of and above the marker; zodiac view: left and below.
+constexpr int MARKER_DX = 2, MARKER_DY = -3;
+constexpr ShadowSide STAR_MARKER = ShadowSide::AboveLeft;
+constexpr ShadowSide ZODIAC_MARKER = ShadowSide::BelowLeft;
 
-void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, MarkerOffsets o) {
+void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, ShadowSide side) {
     useStrokedFont(s, size, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    textInColour(s, at.x + o.shadowDx, at.y + o.shadowDy, e.marker, SHADOW);
-    textInColour(s, at.x + o.dx, at.y + o.dy, e.marker, e.colour);
+    drawShadowText(s, side, e.colour, at.x + MARKER_DX, at.y + MARKER_DY, e.marker);
 }
 
 }  // namespace

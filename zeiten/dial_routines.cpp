@@ -5,6 +5,7 @@
 
 #include "core/day_events.h"
 #include "core/dial/geometry.h"
+#include "core/dial/shadow_text.h"
 #include "core/sun_moon.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
@@ -69,10 +70,7 @@ void labelAt(plat::Surface& s, std::string_view text, FloatPoint at, int colour)
     if (x > LABEL_RIGHT) x = LABEL_RIGHT;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     useStrokedFont(s, LABEL_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    s.setColour(SHADOW_COLOUR);
-    s.text(ix + 1, iy, text);
-    s.setColour(colour);
-    s.text(ix, iy - 1, text);
+    drawShadowText(s, ShadowSide::BelowRight, colour, ix + 1, iy, text);
 }
 
 void zodiacNamesAtBodies(plat::Surface& s, int16_t sunRegion, int16_t moonRegion,
@@ -110,11 +108,7 @@ void hourRing(plat::Surface& s, DialPoint centre, float lmtShift) {
     for (int n = 1; n <= HOURS; ++n) {
         const int k = static_cast<int>(DEG_PER_HOUR) * (n - 1) + 1;
         const DialPoint p = pointOnDial(centre, base - k, NUMERAL_RADIUS);
-        const std::string numeral = std::to_string(n);
-        s.setColour(SHADOW_COLOUR);
-        s.text(p.x, p.y - 1, numeral);
-        s.setColour(NUMERAL_COLOUR);
-        s.text(p.x + 1, p.y, numeral);
+        drawShadowText(s, ShadowSide::AboveLeft, NUMERAL_COLOUR, p.x + 1, p.y, std::to_string(n));
     }
 }
 

@@ -113,16 +113,39 @@ TEST(PolarPoint, LeavesItsDegreeOfArcInTheColour) {
 
 TEST(ShadowText, OnTheSideTheStyleSays) {
     const TextStyle style{5, L, B};
-    for (ShadowSide side : {ShadowSide::BelowRight, ShadowSide::AboveLeft}) {
-        plat::Surface s;
+    struct Case {
+        ShadowSide side;
+        float x, y;               // the point given
+        int textX, textY;         // where the text must stand
+        int shadowX, shadowY;     // and its black shadow
+    };
+    const Case cases[] = {
+        {ShadowSide::BelowRight, 100, 100, 99, 99, 100, 100},
+        {ShadowSide::AboveLeft, 100, 100, 100, 100, 99, 99},
+        {ShadowSide::BelowLeft, 100, 100, 100, 100, 99, 101},
+        // Each position truncated toward zero after its offset: 0.5 - 1 stands at 0, not at -1.
+        {ShadowSide::AboveLeft, 0.5f, 100.2f, 0, 100, 0, 99},
+    };
+    const auto background = [](plat::Surface& s) {
         s.setFillStyle(plat::FillPattern::Solid, 9);
         s.bar(0, 0, s.maxX(), s.maxY());
         useStrokedFont(s, 5, L, B);
-        drawShadowText(s, side, 14, 100, 100, "Hase");
-        const bool below = side == ShadowSide::BelowRight;
-        EXPECT_DOUBLE_EQ(textMatch(s, below ? 99 : 100, below ? 99 : 100, "Hase", style, 14), 1.0);
-        EXPECT_GT(dialtest::countColour(s, 0, 0, 0, s.maxX(), s.maxY()), 20);
-        EXPECT_LT(textMatch(s, below ? 100 : 99, below ? 100 : 99, "Hase", style, 14), NOT_SHOWN);
+    };
+    for (const Case& c : cases) {
+        plat::Surface s, expected;
+        background(s);
+        drawShadowText(s, c.side, 14, c.x, c.y, "Hase");
+        // The shadow first, the text over it.
+        background(expected);
+        textInColour(expected, c.shadowX, c.shadowY, "Hase", 0);
+        textInColour(expected, c.textX, c.textY, "Hase", 14);
+        int wrong = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) wrong += s.pixel(x, y) != expected.pixel(x, y);
+        const int side = static_cast<int>(c.side);
+        EXPECT_EQ(wrong, 0) << side;
+        EXPECT_DOUBLE_EQ(textMatch(s, c.textX, c.textY, "Hase", style, 14), 1.0) << side;
+        EXPECT_GT(dialtest::countColour(s, 0, 0, 0, s.maxX(), s.maxY()), 20) << side;
     }
 }
 
