@@ -310,8 +310,4 @@ void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile
         drawZodiacSector(s, st, prof, style, bodies, offset, table[i], i == SECTORS - 1);
 }
 
-int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset) {
-    return chineseYear(moonPhase, dayOfYear, year, offset).animal;
-}
-
 }  // namespace ziru

@@ -132,8 +132,4 @@ struct SectorPlace {
 SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double siderealTime,
                         double offsetDeg, const ZodiacSector& sector);
 
-// The year's place in the twelve-year cycle: (year mod 12) + offset, wrapped into 0..11, one
-// less until the first new moon from 21 January (moonPhase 0..2, dayOfYear 0 on 1 January).
-int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset);
-
 }  // namespace ziru

@@ -2,6 +2,7 @@
 // bar, event times, frame and bottom line.
 #include "sterne/stars_dial.h"
 
+#include "core/dial/chinese_year.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/event_times.h"

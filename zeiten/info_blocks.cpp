@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "core/sun_moon.h"
 #include "core/time_angle.h"
@@ -175,7 +176,7 @@ void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, 
     textInColour(s, 150, 264, st.zodiacLabel, LABEL_COLOUR);
     textInColour(s, 156, 277, ZODIAC_NAMES[now.moonRegion], MOON_COLOUR);
     textInColour(s, 156, 288, ZODIAC_NAMES[now.sunRegion], SUN_COLOUR);
-    textInColour(s, 156, 299, CHINESE_ANIMALS[day.chinese.animal], YEAR_COLOUR);
+    textInColour(s, 156, 299, yearAnimalName(day.chinese.animal, AnimalNames::SheepBoar), YEAR_COLOUR);
 
     s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE);
     textInColour(s, 25, 277, "Mond in", MOON_COLOUR);

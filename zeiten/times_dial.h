@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/dial.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "zeiten/seconds_disc.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/altitude.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "core/time_angle.h"
 #include "dial/dial_support.h"
@@ -128,7 +129,7 @@ TEST(ChineseYear, FollowsTheNewMoonAfterTwentiethJanuaryAndBridgesYearZero) {
     };
     for (const ChineseCase& c : cases) {
         const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.dial.chineseOffset);
-        EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
+        EXPECT_STREQ(yearAnimalName(y.animal, AnimalNames::SheepBoar), c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }
 }
@@ -145,7 +146,7 @@ TEST(ChineseYear, TheOffsetFourShiftsTheAnimalOnly) {
     };
     for (const ChineseCase& c : cases) {
         const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, 4);
-        EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
+        EXPECT_STREQ(yearAnimalName(y.animal, AnimalNames::SheepBoar), c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }
 }

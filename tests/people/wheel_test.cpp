@@ -3,6 +3,7 @@
 // the time box's leading zeros.
 #include <gtest/gtest.h>
 
+#include "core/dial/chinese_year.h"
 #include "menschen/favourites_panel.h"
 #include "people/people_support.h"
 
@@ -169,15 +170,15 @@ TEST(YearRegion, TheNewYearAtTheFirstNewMoonFromTwentyFirstJanuary) {
     };
     for (const Case& c : cases) {
         const auto phase = static_cast<float>(c.moonAgeDays / 14.7653);
-        const int16_t r = computeYearRegion(phase, c.dayOfYear, c.year, PEOPLE_PROFILE.dial.chineseOffset);
+        const int16_t r = chineseYear(phase, c.dayOfYear, c.year, PEOPLE_PROFILE.dial.chineseOffset).animal;
         ASSERT_GE(r, 0);
         ASSERT_LE(r, 11);
-        EXPECT_STREQ(PEOPLE_ANIMALS[r], c.animal) << c.dayOfYear << "." << c.year;
+        EXPECT_STREQ(regionAnimal(r), c.animal) << c.dayOfYear << "." << c.year;
     }
     // Twelve years on the same region again, also far back.
     for (int year = -32000; year < 32000; year += 1001) {
         const auto y = static_cast<int16_t>(year);
-        EXPECT_EQ(computeYearRegion(1.0f, 100, y, 4), computeYearRegion(1.0f, 100, static_cast<int16_t>(y + 12), 4))
+        EXPECT_EQ(chineseYear(1.0f, 100, y, 4).animal, chineseYear(1.0f, 100, static_cast<int16_t>(y + 12), 4).animal)
             << year;
     }
 }
@@ -191,10 +192,10 @@ TEST(FavouriteRows, NeighboursThreePlacesAwayAndTheYearsAround) {
     const char* yearAnimals[3] = {"Hase", "Drache", "Schlange"};   // the previous, this, the next year
     for (int row = 0; row < 3; ++row) {
         EXPECT_STREQ(ZODIAC_NAMES[rows.sign[0][row]], moonSigns[row]);
-        EXPECT_STREQ(PEOPLE_ANIMALS[rows.animal[0][row]], moonAnimals[row]);
+        EXPECT_STREQ(regionAnimal(rows.animal[0][row]), moonAnimals[row]);
         EXPECT_STREQ(ZODIAC_NAMES[rows.sign[1][row]], sunSigns[row]);
         EXPECT_STREQ(ZODIAC_NAMES[rows.sign[2][row]], yearSigns[row]);
-        EXPECT_STREQ(PEOPLE_ANIMALS[rows.animal[2][row]], yearAnimals[row]);
+        EXPECT_STREQ(regionAnimal(rows.animal[2][row]), yearAnimals[row]);
     }
 }
 
