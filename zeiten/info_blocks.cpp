@@ -163,8 +163,7 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, const TimesN
     }
 }
 
-void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day,
-                   const ModuleProfile& prof) {
+void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day) {
     s.setFillStyle(plat::FillPattern::Solid, elementColour(now.moonRegion));
     s.bar(5, 274, 16, 282);
     s.setFillStyle(plat::FillPattern::Solid, elementColour(now.sunRegion));
@@ -181,9 +180,7 @@ void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, 
     s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE);
     textInColour(s, 25, 277, "Mond in", MOON_COLOUR);
     textInColour(s, 25, 288, "Sonne in", SUN_COLOUR);
-    if (prof.dial.chineseElement) {
-        textInColour(s, 6, 299, CHINESE_ELEMENTS[day.chinese.element], ELEMENT_CODE_COLOUR);
-    }
+    textInColour(s, 6, 299, CHINESE_ELEMENTS[day.chinese.element], ELEMENT_CODE_COLOUR);
     textInColour(s, 25, 299, "Chines.Jahr", YEAR_COLOUR);
 }
 

@@ -163,7 +163,7 @@ void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     drawMoonBlock(s, now_, day_);
     drawDateHeader(s, st);
     drawFrameAndBottomLine(s, st, now_);
-    drawSignBlock(s, st, now_, day_, profile());
+    drawSignBlock(s, st, now_, day_);
     drawMemoryLabel(s, st, c);
 }
 
