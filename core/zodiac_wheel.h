@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/bodies_now.h"
@@ -58,6 +59,23 @@ enum class LabelColouring : uint8_t {
     SectorColour,             // always the sector colour
 };
 
+// Where a sector stands: its start on the dial (degrees), half width (degrees) and the
+// rounded altitude of its middle.
+struct SectorPlace {
+    int16_t start;
+    float half;
+    int16_t altitude;
+};
+
+// A module's own parts of the wheel, where one module alone draws them (nullptr: none).
+// Over the ring around the Sun's hand, after the day arcs.
+using RingPart = void (*)(plat::Surface& s, DialPoint centre, double sunAngle);
+// At a sector, in the sector's colour; last: the twelfth sector, drawn after all others.
+using SectorPart = void (*)(plat::Surface& s, const ClockState& st, DialPoint centre, int colour,
+                            const SectorPlace& place, bool last);
+// The sector's code as its label writes it, by the altitude of the sector's middle.
+using LabelText = std::string (*)(std::string_view code, int16_t altitude);
+
 struct WheelStyle {
     int elementColours[4];    // fire, earth, air, water (region index % 4)
 
@@ -65,7 +83,7 @@ struct WheelStyle {
     int sunMarkerColour, moonMarkerColour;
 
     // The ring.
-    bool sunBand;             // a white band over the ring around the Sun's hand
+    RingPart overRing;
     int handInnerRadius;
     int handInnerArcColour;
     plat::FillPattern innerDiscPattern;
@@ -77,14 +95,13 @@ struct WheelStyle {
     ShadowSide shadow;
 
     // The sectors.
-    bool signFan;             // sign mode: a fan of lines in the sector colour
-    bool legend;              // constellation mode: the code-name legend inside the wheel
+    SectorPart beforeEdge, afterEdge;
     SectorEdge edges[2];      // per zodiac mode
     LabelColouring labelColouring;
     int labelRadius;
     int labelDy;              // the code is written at label y + dy
     int labelFont, labelSize;
-    bool labelCaseByAltitude; // lower case while the middle is below the horizon
+    LabelText labelText;      // nullptr: the code as it stands
 };
 
 // The Sun and the Moon on the wheel at the drawn instant (the displayed date at the local mean
@@ -116,19 +133,12 @@ void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& styl
 void drawZodiacWheel(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                      const WheelStyle& style, const WheelBodies& bodies);
 
-// One sector: its start, fan or edge, the legend when withLegend, label; the wheel turned by
-// offsetDeg.
+// One sector: the module's part before the edge, the edge, the part after it, the label; the
+// wheel turned by offsetDeg; last for the twelfth sector.
 void drawZodiacSector(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                       const WheelStyle& style, const WheelBodies& bodies, double offsetDeg,
-                      const ZodiacSector& sector, bool withLegend);
+                      const ZodiacSector& sector, bool last);
 
-// Where a sector stands: its start on the dial (degrees), half width (degrees) and the
-// rounded altitude of its middle.
-struct SectorPlace {
-    int16_t start;
-    float half;
-    int16_t altitude;
-};
 SectorPlace sectorPlace(const ClockState& st, const ModuleProfile& prof, double siderealTime,
                         double offsetDeg, const ZodiacSector& sector);
 

@@ -257,15 +257,21 @@ using namespace peopletest;
 const WheelStyle PLAIN_WHEEL = [] {
     WheelStyle w = PEOPLE_WHEEL;
     w.elementColours[1] = 9;
-    w.signFan = false;
-    w.legend = false;
+    w.beforeEdge = nullptr;
+    w.afterEdge = nullptr;
     w.edges[0] = {.drawn = true, .angleShift = 1, .outerRadius = 210, .outerArcColour = 9, .innerArcColour = 9};
     w.labelColouring = LabelColouring::SectorColour;
     w.labelRadius = 96;
     w.labelDy = -2;
     w.labelFont = plat::FONT_STROKED;
     w.labelSize = 4;
-    w.labelCaseByAltitude = true;
+    w.labelText = [](std::string_view code, int16_t altitude) {
+        std::string text(code);
+        if (altitude < 0) {
+            for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        return text;
+    };
     return w;
 }();
 
