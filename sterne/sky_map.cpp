@@ -31,6 +31,10 @@ void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, Sha
 
 }  // namespace
 
+SkyMapView skyMapView(const ClockState& st) {
+    return st.zodiacMode == zodiacModeFor(SkyMapView::Zodiac) ? SkyMapView::Zodiac : SkyMapView::Stars;
+}
+
 SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
     return {dialCentre(st),
             st.sinPhi,
@@ -53,13 +57,13 @@ SkyPlacement placeSkyEntry(const SkyEntry& e, const SkyView& v) {
     return p;
 }
 
-void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, int16_t zodiacMode) {
+void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, SkyMapView mapView) {
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     const SkyPlacement p = placeSkyEntry(e, v);
     s.setColour(SKY_BLUE);
     s.arc(v.centre.x, v.centre.y, p.theta, p.theta + 1, static_cast<int>(p.altitude.gauge));
     if (p.altitude.altitude < 0) return;
-    if (zodiacMode == STARS_STAR_VIEW) {
+    if (mapView == SkyMapView::Stars) {
         drawMarker(s, e, p.anchor, e.size, STAR_MARKER);
         useStrokedFont(s, NAME_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
         textInColour(s, p.anchor.x, p.anchor.y + NAME_DY, e.name, NAME_COLOUR);
@@ -70,10 +74,11 @@ void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, int16_t
 
 void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
     const SkyView v = skyViewOf(st, siderealTime, gauge);
-    if (st.zodiacMode == STARS_ZODIAC_VIEW) {
-        for (const SkyEntry& e : ZODIAC_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
+    const SkyMapView mapView = skyMapView(st);
+    if (mapView == SkyMapView::Zodiac) {
+        for (const SkyEntry& e : ZODIAC_ENTRIES) drawSkyEntry(s, e, v, mapView);
     } else {
-        for (const SkyEntry& e : STAR_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
+        for (const SkyEntry& e : STAR_ENTRIES) drawSkyEntry(s, e, v, mapView);
     }
 }
 
