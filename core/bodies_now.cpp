@@ -2,14 +2,9 @@
 #include "core/bodies_now.h"
 
 #include "core/astro/time_angle.h"
+#include "core/dial/geometry.h"
 
 namespace ziru {
-
-namespace {
-
-constexpr double DEG_PER_HOUR = 15.0;
-
-}  // namespace
 
 BodiesNow bodiesNow(const ClockState& st, const ModuleProfile& prof) {
     const double mjdNow = mjdFromDate(st.displayDate, st.localMeanTime);

@@ -1,5 +1,4 @@
-// The shared dial routines: text, geometry on the dial, discs, sector bands, element colours
-// and the Chinese year.
+// The shared dial routines: text, geometry on the dial, discs, sector bands and element colours.
 #include "core/dial_kit.h"
 
 #include <algorithm>
@@ -25,15 +24,6 @@ constexpr double BAND_PEN_REACH = 1.7;
 constexpr double BAND_EDGE_REACH = 1.2;
 
 constexpr int ELEMENT_COLOURS[4] = {12, 6, 11, 2};   // fire, earth, air, water
-
-// The twelve-year and ten-year cycles; for years before 1 AD the added constants make the
-// remainders non-negative and bridge the missing year 0 (1 BC continues 1 AD backwards).
-constexpr int ANIMALS = 12, ELEMENTS = 10;
-constexpr int ANIMAL_BRIDGE = 5005;    // = 1 (mod 12)
-constexpr int ELEMENT_BRIDGE = 5011;   // = 1 (mod 10)
-constexpr int16_t NEW_YEAR_EARLIEST_DAY = 20;   // 21 January
-constexpr int16_t NEW_YEAR_LATEST_DAY = 50;     // 20 February
-constexpr double HALF_SYNODIC_MONTH_DAYS = 14.7653;
 
 // Integer intervals of a row, first > last when empty.
 struct Span {
@@ -67,13 +57,6 @@ private:
 };
 
 }  // namespace
-
-const char* const CHINESE_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase",  "Drache", "Schlange",
-                                         "Pferd", "Schaf",  "Affe",  "Hahn", "Hund",   "Eber"};
-const char* const YEAR_ANIMALS[12] = {"Ratte", "Büffel", "Tiger", "Hase", "Drache", "Schlange",
-                                      "Pferd", "Ziege",  "Affe",  "Hahn", "Hund",   "Schwein"};
-const char* const CHINESE_ELEMENTS[10] = {"M+", "M-", "W+", "W-", "H+",
-                                          "H-", "F+", "F-", "E+", "E-"};
 
 void useStrokedFont(plat::Surface& s, int size, int horizontal, int vertical) {
     s.setTextStyle(plat::FONT_STROKED, plat::TextDir::Horizontal, size);
@@ -185,26 +168,5 @@ void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDe
 }
 
 int elementColour(int16_t region) { return ELEMENT_COLOURS[plat::floorMod(region, 4)]; }
-
-ChineseYear chineseYear(float moonPhase, int16_t dayOfYear, int16_t year, int16_t animalOffset) {
-    int animal, element;
-    if (year < 1) {
-        animal = plat::floorMod(year + ANIMAL_BRIDGE + animalOffset, ANIMALS);
-        element = plat::floorMod(year + ELEMENT_BRIDGE, ELEMENTS);
-    } else {
-        animal = year % ANIMALS + animalOffset;
-        element = year % ELEMENTS;
-    }
-    if (animal > ANIMALS - 1) animal -= ANIMALS;
-    const double moonAgeDays = moonPhase * HALF_SYNODIC_MONTH_DAYS;
-    const bool beforeNewYear =
-        dayOfYear < NEW_YEAR_EARLIEST_DAY ||
-        (dayOfYear <= NEW_YEAR_LATEST_DAY && (dayOfYear - NEW_YEAR_EARLIEST_DAY) - moonAgeDays < 0.0);
-    if (beforeNewYear) {
-        animal = animal == 0 ? ANIMALS - 1 : animal - 1;
-        element = element == 0 ? ELEMENTS - 1 : element - 1;
-    }
-    return {static_cast<int16_t>(animal), static_cast<int16_t>(element)};
-}
 
 }  // namespace ziru

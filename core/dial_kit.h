@@ -1,7 +1,7 @@
 // Small drawing routines the dials share: text in a style and colour, the dial centre, points
-// on the dial, body discs, sector bands, and the calendar helpers (element colour, Chinese
-// year). Angles are degrees counterclockwise from the positive x axis with screen y growing
-// downward; float coordinates truncate toward zero.
+// on the dial, body discs, sector bands, and the element colour. Angles are degrees
+// counterclockwise from the positive x axis with screen y growing downward; float coordinates
+// truncate toward zero.
 #pragma once
 
 #include <cstdint>
@@ -60,20 +60,5 @@ void sectorBand(plat::Surface& s, DialPoint centre, int16_t flag, double startDe
 
 // The colour of a zodiac region's element: fire 12, earth 6, air 11, water 2.
 int elementColour(int16_t region);
-
-struct ChineseYear {
-    int16_t animal;    // 0 "Ratte" ... 11 "Eber"
-    int16_t element;   // 0 "M+" ... 9 "E-"
-};
-
-// The Chinese year of a date: moonPhase 0..2 (0 and 2 new moon, 1 full moon), dayOfYear 0 on
-// 1 January, year in historical numbering; animalOffset is added to year mod 12. Until the
-// first new moon after 20 January (at the latest 19 February) the previous year applies.
-ChineseYear chineseYear(float moonPhase, int16_t dayOfYear, int16_t year, int16_t animalOffset);
-
-extern const char* const CHINESE_ANIMALS[12];
-// The same cycle as the Stars and Weather dials name it: "Ratte" ... "Ziege" ... "Schwein".
-extern const char* const YEAR_ANIMALS[12];
-extern const char* const CHINESE_ELEMENTS[10];
 
 }  // namespace ziru

@@ -89,7 +89,6 @@ struct DialData {
     std::optional<TwilightLabels> twilightLabels;   // none: "1", "2", "3" set the depth only
     GaugeFormula gauge;
     int16_t chineseOffset;               // added to year mod 12 for the animal
-    bool chineseElement;
 };
 
 struct ModuleProfile {

@@ -1,13 +1,14 @@
 // The wheel dials' day values and drawing.
 #include "core/wheel_dial.h"
 
+#include "core/dial/chinese_year.h"
 #include "platform/surface.h"
 
 namespace ziru {
 
 void WheelDial::dayValues(const ClockState& st) {
-    yearRegion_ = computeYearRegion(st.derived.moonPhase, st.dayOfYear, st.displayDate.year,
-                                    profile().dial.chineseOffset);
+    yearRegion_ = chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, profile().dial.chineseOffset)
+                      .animal;
 }
 
 void WheelDial::draw(const ClockState& st, plat::Surface& s) {

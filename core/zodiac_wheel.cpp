@@ -1,14 +1,15 @@
 // The zodiac wheel in drawing order: the body markers, the ring with its day arcs, hand, inner
-// disc, numerals and footer, and the sectors with their fans or edges, legend and labels.
+// disc, numerals and footer, and the sectors with their edges and labels, with the module's own
+// parts where the style names them.
 #include "core/zodiac_wheel.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "core/astro/altitude.h"
 #include "core/astro/time_angle.h"
+#include "core/dial/geometry.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 
@@ -16,46 +17,25 @@ namespace ziru {
 
 namespace {
 
-constexpr double DEG_PER_HOUR = 15.0;
-constexpr double TIME_ANGLE_BASE = 630.0;   // dialAngle(t) = 630 - 15 (t + lmtShift)
-constexpr double HAND_ANGLE_BASE = 990.0;   // the same direction one turn on
-constexpr double WHEEL_BASE = 707.0;
-constexpr double DAYS_PER_WHEEL_TURN = 366.0;
 constexpr double FULL_TURN = 360.0;
 constexpr float HALF_DEGREES_TO_HALF_WIDTH = 0.25f;   // half the width in degrees
 
-constexpr int LOCATING_ARC_DEG = 1;
 constexpr int MARKER_OUTLINE = 1;
 constexpr int SUN_MARKER_RADIUS = 176, MOON_MARKER_RADIUS = 142;
 
-// The ring: thick circles from 210 to 230, the day arcs 208 to 212, the Sun band 214 to 229.
+// The ring: thick circles from 210 to 230, the day arcs 208 to 212.
 constexpr int RING_COLOUR = 7, RING_INNER = 210, RING_OUTER = 230;
 constexpr int ARC_INNER = 208, ARC_OUTER = 212;
 constexpr int TWILIGHT_COLOUR = 12, DAY_COLOUR = 14, NIGHT_COLOUR = 1;
-constexpr int BAND_COLOUR = 15, BAND_HALF_DEG = 6, BAND_ARCS = 16;
 constexpr int HAND_OUTER = 230, HAND_COLOUR = 4, HAND_OUTER_ARC_COLOUR = 7;
 constexpr int INNER_DISC_RADIUS = 106;
 constexpr int NUMERAL_RADIUS = 220, NUMERAL_ARC_COLOUR = 7, NUMERAL_COLOUR = 0, HOURS = 24;
 
 // The sectors.
 constexpr int EDGE_COLOUR = 7, EDGE_INNER = 106;
-constexpr int FAN_LINES = 13;            // pairs of lines, i = 0..12
-constexpr int FAN_OUTER = 105, FAN_NOTCH = 81, FAN_STEP = 2;
-constexpr int FAN_OUTER_START = -12, FAN_NOTCH_START = -1;   // degrees from the middle
 constexpr int LABEL_ARC_COLOUR = 0;
 constexpr int HIGHLIGHT_COLOUR = 9, HIGHLIGHT_RX = 16, HIGHLIGHT_RY = 14;
 constexpr int LABEL_GREY = 7, MOON_LABEL = 11, SUN_LABEL = 14;
-
-// The legend of the constellation mode, inside the wheel left of the centre.
-constexpr int LEGEND_COLOUR = 15, LEGEND_SIZE = 4, LEGEND_DX = -30;
-constexpr int LEGEND_TOP_DY = -50, LEGEND_LINE_DY = 10;
-constexpr const char* LEGEND[12] = {
-    "ARI  Widder", "TAU  Stier",    "GEM  Zwillinge", "CNC  Krebs",
-    "LEO  Löwe",   "VIR  Jungfrau", "LIB  Waage",     "SCO  Skorpion",
-    "SAG  Schütze", "CAP  Steinbock", "AQR  Wassermann", "PSC  Fische",
-};
-
-constexpr int SHADOW_COLOUR = 0;
 
 void arcBand(plat::Surface& s, DialPoint c, int colour, double fromDeg, double toDeg) {
     s.setColour(colour);
@@ -94,12 +74,6 @@ void drawDayArcs(plat::Surface& s, DialPoint c, const ClockState& st) {
         return;
     }
     arcBand(s, c, ev.twilightFlag == ABOVE_ALL_DAY ? TWILIGHT_COLOUR : NIGHT_COLOUR, 0.0, FULL_TURN);
-}
-
-void drawSunBand(plat::Surface& s, DialPoint c, double a) {
-    s.setColour(BAND_COLOUR);
-    s.arcs(c.x, c.y, static_cast<int>(a - BAND_HALF_DEG), static_cast<int>(a + BAND_HALF_DEG), RING_OUTER - 1,
-           RING_OUTER - BAND_ARCS);
 }
 
 void drawSunHand(plat::Surface& s, DialPoint c, const WheelStyle& style, double a) {
@@ -150,29 +124,6 @@ void drawEdge(plat::Surface& s, DialPoint c, const SectorEdge& edge, int16_t sta
     s.line(outer.x, outer.y, inner.x, inner.y);
 }
 
-// 26 lines from the centre over about 24° around the middle: the outer ends at radius 105 at
-// the sides, a V-shaped notch down to radius 81 at the middle, where the label stands.
-void drawSignFan(plat::Surface& s, DialPoint c, int colour, int16_t start, float half) {
-    for (int i = 0; i < FAN_LINES; ++i) {
-        const DialPoint outer = polarPoint(s, c, FAN_OUTER - FAN_STEP * i,
-                                           static_cast<int>(start + half + FAN_OUTER_START + i), colour);
-        s.line(c.x, c.y, outer.x, outer.y);
-        const DialPoint notch = polarPoint(s, c, FAN_NOTCH + FAN_STEP * i,
-                                           static_cast<int>(start + half + FAN_NOTCH_START + i), colour);
-        s.line(c.x, c.y, notch.x, notch.y);
-    }
-}
-
-void drawLegend(plat::Surface& s, const ClockState& st) {
-    useStrokedFont(s, LEGEND_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
-    s.setColour(LEGEND_COLOUR);
-    const int x = static_cast<int>(st.dialCentreX + LEGEND_DX);
-    for (int i = 0; i < 12; ++i) {
-        s.text(x, static_cast<int>(st.dialCentreY + LEGEND_TOP_DY + LEGEND_LINE_DY * i), LEGEND[i]);
-    }
-    s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-}
-
 int labelColour(const ClockState& st, const WheelStyle& style, const WheelBodies& bodies,
                 const ZodiacSector& sector, int16_t altitude) {
     const int sectorColour = style.elementColours[sector.index % 4];
@@ -194,10 +145,7 @@ void drawLabel(plat::Surface& s, DialPoint c, const ClockState& st, const WheelS
         s.setColour(HIGHLIGHT_COLOUR);
         s.fillEllipse(at.x, at.y, HIGHLIGHT_RX, HIGHLIGHT_RY);
     }
-    std::string code = sector.code;
-    if (style.labelCaseByAltitude && place.altitude < 0) {
-        for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    }
+    const std::string code = style.labelText ? style.labelText(sector.code, place.altitude) : std::string(sector.code);
     s.setTextStyle(style.labelFont, plat::TextDir::Horizontal, style.labelSize);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     textInColour(s, at.x, at.y + style.labelDy, code, labelColour(st, style, bodies, sector, place.altitude));
@@ -223,35 +171,11 @@ const ZodiacSector CONSTELLATION_SECTORS[12] = {
 WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now) {
     WheelBodies b{};
     b.siderealTime = now.siderealTime;
-    b.sunAngle = HAND_ANGLE_BASE - DEG_PER_HOUR * st.localMeanTime;
+    b.sunAngle = handAngle(st.localMeanTime, 0.0f);
     b.moonAngle = b.sunAngle + DEG_PER_HOUR * (now.moon.ra - now.sun.ra);
     b.sunRegion = now.sunRegion;
     b.moonRegion = now.moonRegion;
     return b;
-}
-
-double dialAngle(float t, float lmtShift) { return TIME_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-
-double wheelOffset(int16_t dayOfYear, float localMeanTime) {
-    return WHEEL_BASE - (FULL_TURN * dayOfYear / DAYS_PER_WHEEL_TURN + DEG_PER_HOUR * localMeanTime);
-}
-
-DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour) {
-    const int a = plat::wholeDegrees(angleDeg);
-    s.setColour(arcColour);
-    s.arcs(centre.x, centre.y, a, a + LOCATING_ARC_DEG, radius, radius);
-    const plat::ArcCoords arc = s.lastArc();
-    return {arc.xStart, arc.yStart};
-}
-
-void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text) {
-    if (side == ShadowSide::BelowRight) {
-        textInColour(s, x, y, text, SHADOW_COLOUR);
-        textInColour(s, x - 1, y - 1, text, colour);
-    } else {
-        textInColour(s, x - 1, y - 1, text, SHADOW_COLOUR);
-        textInColour(s, x, y, text, colour);
-    }
 }
 
 void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angleDeg, int radius) {
@@ -295,7 +219,7 @@ void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& styl
     const DialPoint c = dialCentre(st);
     drawClockRing(s, c);
     drawDayArcs(s, c, st);
-    if (style.sunBand) drawSunBand(s, c, sunAngle);
+    if (style.overRing) style.overRing(s, c, sunAngle);
     drawSunHand(s, c, style, sunAngle);
     drawInnerDisc(s, c, style);
     drawHourNumerals(s, c, style, st.civil.lmtShift);
@@ -315,31 +239,24 @@ SectorPlace sectorPlace(const ClockState& st, double siderealTime, double offset
 }
 
 void drawZodiacSector(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies,
-                      double offsetDeg, const ZodiacSector& sector, bool withLegend) {
+                      double offsetDeg, const ZodiacSector& sector, bool last) {
     const DialPoint c = dialCentre(st);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     const SectorPlace place = sectorPlace(st, bodies.siderealTime, offsetDeg, sector);
     const int mode = st.zodiacMode == ZODIAC_CONSTELLATIONS ? 1 : 0;
-    if (mode == 0 && style.signFan) {
-        drawSignFan(s, c, style.elementColours[sector.index % 4], place.start, place.half);
-    }
+    const int colour = style.elementColours[sector.index % 4];
+    if (style.beforeEdge) style.beforeEdge(s, st, c, colour, place, last);
     drawEdge(s, c, style.edges[mode], place.start);
-    if (mode == 1 && style.legend && withLegend) drawLegend(s, st);
+    if (style.afterEdge) style.afterEdge(s, st, c, colour, place, last);
     drawLabel(s, c, st, style, bodies, sector, place);
 }
 
 void drawZodiacWheel(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies) {
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
     const ZodiacSector* table = st.zodiacMode == ZODIAC_CONSTELLATIONS ? CONSTELLATION_SECTORS : SIGN_SECTORS;
-    // The legend with the last sector only: what the sectors before draw over it, the same
-    // legend there would paint over again, so the picture is that of a legend in every sector.
     constexpr int SECTORS = 12;
     for (int i = 0; i < SECTORS; ++i)
         drawZodiacSector(s, st, style, bodies, offset, table[i], i == SECTORS - 1);
-}
-
-int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset) {
-    return chineseYear(moonPhase, dayOfYear, year, offset).animal;
 }
 
 }  // namespace ziru

@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/bodies_now.h"
 #include "core/clock_state.h"
+#include "core/dial/geometry.h"
+#include "core/dial/shadow_text.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "platform/surface.h"
@@ -28,12 +31,6 @@ struct ZodiacSector {
 // The twelve equal signs and the twelve constellations, in drawing order.
 extern const ZodiacSector SIGN_SECTORS[12];
 extern const ZodiacSector CONSTELLATION_SECTORS[12];
-
-// Which side of the text its black shadow lies on.
-enum class ShadowSide : uint8_t {
-    BelowRight,   // shadow at (x, y), the text at (x - 1, y - 1)
-    AboveLeft,    // shadow at (x - 1, y - 1), the text at (x, y)
-};
 
 // A text at the foot of the dial: per zodiac mode (nullptr: the mode's title, zodiacLabel).
 struct FooterText {
@@ -62,6 +59,23 @@ enum class LabelColouring : uint8_t {
     SectorColour,             // always the sector colour
 };
 
+// Where a sector stands: its start on the dial (degrees), half width (degrees) and the
+// rounded altitude of its middle.
+struct SectorPlace {
+    int16_t start;
+    float half;
+    int16_t altitude;
+};
+
+// A module's own parts of the wheel, where one module alone draws them (nullptr: none).
+// Over the ring around the Sun's hand, after the day arcs.
+using RingPart = void (*)(plat::Surface& s, DialPoint centre, double sunAngle);
+// At a sector, in the sector's colour; last: the twelfth sector, drawn after all others.
+using SectorPart = void (*)(plat::Surface& s, const ClockState& st, DialPoint centre, int colour,
+                            const SectorPlace& place, bool last);
+// The sector's code as its label writes it, by the altitude of the sector's middle.
+using LabelText = std::string (*)(std::string_view code, int16_t altitude);
+
 struct WheelStyle {
     int elementColours[4];    // fire, earth, air, water (region index % 4)
 
@@ -69,7 +83,7 @@ struct WheelStyle {
     int sunMarkerColour, moonMarkerColour;
 
     // The ring.
-    bool sunBand;             // a white band over the ring around the Sun's hand
+    RingPart overRing;
     int handInnerRadius;
     int handInnerArcColour;
     plat::FillPattern innerDiscPattern;
@@ -81,14 +95,13 @@ struct WheelStyle {
     ShadowSide shadow;
 
     // The sectors.
-    bool signFan;             // sign mode: a fan of lines in the sector colour
-    bool legend;              // constellation mode: the code-name legend inside the wheel
+    SectorPart beforeEdge, afterEdge;
     SectorEdge edges[2];      // per zodiac mode
     LabelColouring labelColouring;
     int labelRadius;
     int labelDy;              // the code is written at label y + dy
     int labelFont, labelSize;
-    bool labelCaseByAltitude; // lower case while the middle is below the horizon
+    LabelText labelText;      // nullptr: the code as it stands
 };
 
 // The Sun and the Moon on the wheel at the drawn instant (the displayed date at the local mean
@@ -101,20 +114,6 @@ struct WheelBodies {
 };
 
 WheelBodies wheelBodies(const ClockState& st, const BodiesNow& now);
-
-// Dial angle of a civil time t (hours): 630 - 15 (t + lmtShift); local mean noon at the top.
-double dialAngle(float t, float lmtShift);
-
-// Turns the wheel: 707 - 360 dayOfYear/366 - 15 localMeanTime (degrees); the dial angle of a
-// right ascension a (degrees) is wheelOffset + a.
-double wheelOffset(int16_t dayOfYear, float localMeanTime);
-
-// The polar point P(r, θ): a 1° arc from θ (truncated) in the colour, its start point read
-// back; the arc piece stays in the picture.
-DialPoint polarPoint(plat::Surface& s, DialPoint centre, int radius, double angleDeg, int arcColour);
-
-// Text in black and in the colour one pixel apart, in the text style in force.
-void drawShadowText(plat::Surface& s, ShadowSide side, int colour, int x, int y, std::string_view text);
 
 // A disc of radius 16 at P(radius, angle), filled with the colour, outline and arc colour 1.
 void drawBodyMarker(plat::Surface& s, DialPoint centre, int colour, double angleDeg, int radius);
@@ -133,22 +132,11 @@ void drawDialRing(plat::Surface& s, const ClockState& st, const WheelStyle& styl
 // The twelve sectors of the current zodiac mode.
 void drawZodiacWheel(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies);
 
-// One sector: its start, fan or edge, the legend when withLegend, label; the wheel turned by
-// offsetDeg.
+// One sector: the module's part before the edge, the edge, the part after it, the label; the
+// wheel turned by offsetDeg; last for the twelfth sector.
 void drawZodiacSector(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies,
-                      double offsetDeg, const ZodiacSector& sector, bool withLegend);
+                      double offsetDeg, const ZodiacSector& sector, bool last);
 
-// Where a sector stands: its start on the dial (degrees), half width (degrees) and the
-// rounded altitude of its middle.
-struct SectorPlace {
-    int16_t start;
-    float half;
-    int16_t altitude;
-};
 SectorPlace sectorPlace(const ClockState& st, double siderealTime, double offsetDeg, const ZodiacSector& sector);
-
-// The year's place in the twelve-year cycle: (year mod 12) + offset, wrapped into 0..11, one
-// less until the first new moon from 21 January (moonPhase 0..2, dayOfYear 0 on 1 January).
-int16_t computeYearRegion(float moonPhase, int16_t dayOfYear, int16_t year, int16_t offset);
 
 }  // namespace ziru

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/astro/time_angle.h"
+#include "core/dial/chinese_year.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 
@@ -13,6 +14,7 @@ namespace ziru {
 namespace {
 
 constexpr int REGIONS = 12, NEIGHBOUR_STEP = 3;
+constexpr int ARIES_ANIMAL = 4;   // the dragon stands with the first region
 
 constexpr int BOX_OUTLINE = 0, TIME_BOX_FILL = 7, PANEL_FILL = 8, BOX_DEPTH = 2;
 constexpr int PANEL_BOTTOM_ABOVE = 50;   // the lower panel ends at screenMaxY - 50
@@ -128,15 +130,14 @@ void drawTable(plat::Surface& s, const WheelStyle& style, const FavouriteRows& r
         for (int row = 0; row < 3; ++row) {
             const int y = ROW_Y[box][row], colour = ROW_COLOUR[box][row];
             drawShadowText(s, style.shadow, colour, SIGN_X, y, ZODIAC_NAMES[rows.sign[box][row]]);
-            drawShadowText(s, style.shadow, colour, ANIMAL_X, y, PEOPLE_ANIMALS[rows.animal[box][row]]);
+            drawShadowText(s, style.shadow, colour, ANIMAL_X, y, regionAnimal(rows.animal[box][row]));
         }
     }
 }
 
 }  // namespace
 
-const char* const PEOPLE_ANIMALS[12] = {"Drache", "Schlange", "Pferd", "Ziege", "Affe",   "Hahn",
-                                        "Hund",   "Schwein",  "Ratte", "Büffel", "Tiger", "Hase"};
+const char* regionAnimal(int region) { return yearAnimalName(region + ARIES_ANIMAL, AnimalNames::GoatPig); }
 
 FavouriteRows favouriteRows(int16_t moonRegion, int16_t sunRegion, int16_t yearRegion) {
     FavouriteRows r{};

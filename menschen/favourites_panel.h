@@ -10,8 +10,8 @@
 
 namespace ziru {
 
-// The year animals by region index: 0 "Drache" (with "Widder") ... 11 "Hase" (with "Fische").
-extern const char* const PEOPLE_ANIMALS[12];
+// The year animal of a region index: 0 "Drache" (with "Widder") ... 11 "Hase" (with "Fische").
+const char* regionAnimal(int region);
 
 // The regions the panel's table names, row by row (upper, middle, lower) and column.
 struct FavouriteRows {

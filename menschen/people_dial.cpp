@@ -4,6 +4,7 @@
 
 #include "menschen/favourites_panel.h"
 #include "menschen/houses.h"
+#include "menschen/wheel_parts.h"
 #include "platform/surface.h"
 
 namespace ziru {
@@ -44,7 +45,7 @@ const WheelStyle PEOPLE_WHEEL = {
     .elementColours = {12, 6, 11, 10},
     .sunMarkerColour = 14,
     .moonMarkerColour = 11,
-    .sunBand = true,
+    .overRing = drawSunBand,
     .handInnerRadius = 205,
     .handInnerArcColour = 9,
     .innerDiscPattern = plat::FillPattern::WideDot,
@@ -55,8 +56,8 @@ const WheelStyle PEOPLE_WHEEL = {
     .numeralVertical = plat::JUSTIFY_BOTTOM,
     .footer = PEOPLE_FOOTER,
     .shadow = ShadowSide::BelowRight,
-    .signFan = true,
-    .legend = true,
+    .beforeEdge = drawSignFan,
+    .afterEdge = drawCodeLegend,
     .edges = {{.drawn = false, .angleShift = 0, .outerRadius = 0, .outerArcColour = 0, .innerArcColour = 0},
               {.drawn = true, .angleShift = 0, .outerRadius = 206, .outerArcColour = 9, .innerArcColour = 0}},
     .labelColouring = LabelColouring::BySky,
@@ -64,7 +65,7 @@ const WheelStyle PEOPLE_WHEEL = {
     .labelDy = 1,
     .labelFont = plat::FONT_BITMAP,
     .labelSize = 1,
-    .labelCaseByAltitude = false,
+    .labelText = nullptr,
 };
 
 void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile&,

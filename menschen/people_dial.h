@@ -14,7 +14,7 @@ namespace ziru {
 // The People variant of the wheel.
 extern const WheelStyle PEOPLE_WHEEL;
 
-// The whole screen, in drawing order; yearRegion from computeYearRegion for the displayed day.
+// The whole screen, in drawing order; yearRegion the animal of chineseYear for the displayed day.
 void drawPeopleDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                     const WheelBodies& bodies, int16_t yearRegion);
 

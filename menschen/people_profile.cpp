@@ -32,8 +32,7 @@ const ModuleProfile PEOPLE_PROFILE = {
              .zodiacLabels = {"S t e r n z e i c h e n", "S t e r n b i l d e r"},
              .twilightLabels = std::nullopt,
              .gauge = {.base = 120.0, .factor = 192.0, .cap = std::nullopt},
-             .chineseOffset = 4,
-             .chineseElement = false},
+             .chineseOffset = 4},
 };
 
 }  // namespace ziru

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "core/dial/geometry.h"
+#include "core/dial/shadow_text.h"
 #include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 
@@ -10,28 +12,28 @@ namespace ziru {
 
 namespace {
 
-constexpr double DEG_PER_HOUR = 15.0;
 constexpr float MINUTES_PER_UNIT = 60.0f;
 
-constexpr int SKY_BLUE = 1, SHADOW = 0;
+constexpr int SKY_BLUE = 1;
 constexpr int NAME_COLOUR = 7, NAME_SIZE = 4, NAME_DY = 12;
 constexpr int ZODIAC_SIZE = 5;
 
-// The marker drawn twice: black at the shadow's offset from the anchor, then in its colour.
-struct MarkerOffsets {
-    int shadowDx, shadowDy, dx, dy;
-};
-// Star view: the shadow one pixel left of and above the marker; zodiac view: left and below.
-constexpr MarkerOffsets STAR_MARKER{1, -4, 2, -3};
-constexpr MarkerOffsets ZODIAC_MARKER{1, -2, 2, -3};
+// The marker stands 2 px right of and 3 px above its anchor. Star view: the shadow one pixel
+// left of and above the marker; zodiac view: left and below.
+constexpr int MARKER_DX = 2, MARKER_DY = -3;
+constexpr ShadowSide STAR_MARKER = ShadowSide::AboveLeft;
+constexpr ShadowSide ZODIAC_MARKER = ShadowSide::BelowLeft;
 
-void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, MarkerOffsets o) {
+void drawMarker(plat::Surface& s, const SkyEntry& e, DialPoint at, int size, ShadowSide side) {
     useStrokedFont(s, size, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    textInColour(s, at.x + o.shadowDx, at.y + o.shadowDy, e.marker, SHADOW);
-    textInColour(s, at.x + o.dx, at.y + o.dy, e.marker, e.colour);
+    drawShadowText(s, side, e.colour, at.x + MARKER_DX, at.y + MARKER_DY, e.marker);
 }
 
 }  // namespace
+
+SkyMapView skyMapView(const ClockState& st) {
+    return st.zodiacMode == zodiacModeFor(SkyMapView::Zodiac) ? SkyMapView::Zodiac : SkyMapView::Stars;
+}
 
 SkyView skyViewOf(const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
     return {dialCentre(st),
@@ -55,13 +57,13 @@ SkyPlacement placeSkyEntry(const SkyEntry& e, const SkyView& v) {
     return p;
 }
 
-void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, int16_t zodiacMode) {
+void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, SkyMapView mapView) {
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     const SkyPlacement p = placeSkyEntry(e, v);
     s.setColour(SKY_BLUE);
     s.arc(v.centre.x, v.centre.y, p.theta, p.theta + 1, static_cast<int>(p.altitude.gauge));
     if (p.altitude.altitude < 0) return;
-    if (zodiacMode == STARS_STAR_VIEW) {
+    if (mapView == SkyMapView::Stars) {
         drawMarker(s, e, p.anchor, e.size, STAR_MARKER);
         useStrokedFont(s, NAME_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
         textInColour(s, p.anchor.x, p.anchor.y + NAME_DY, e.name, NAME_COLOUR);
@@ -72,10 +74,11 @@ void drawSkyEntry(plat::Surface& s, const SkyEntry& e, const SkyView& v, int16_t
 
 void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge) {
     const SkyView v = skyViewOf(st, siderealTime, gauge);
-    if (st.zodiacMode == STARS_ZODIAC_VIEW) {
-        for (const SkyEntry& e : ZODIAC_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
+    const SkyMapView mapView = skyMapView(st);
+    if (mapView == SkyMapView::Zodiac) {
+        for (const SkyEntry& e : ZODIAC_ENTRIES) drawSkyEntry(s, e, v, mapView);
     } else {
-        for (const SkyEntry& e : STAR_ENTRIES) drawSkyEntry(s, e, v, st.zodiacMode);
+        for (const SkyEntry& e : STAR_ENTRIES) drawSkyEntry(s, e, v, mapView);
     }
 }
 

@@ -16,8 +16,17 @@ class Surface;
 
 namespace ziru {
 
-constexpr int16_t STARS_ZODIAC_VIEW = 0;
-constexpr int16_t STARS_STAR_VIEW = 1;
+// The sky map's two views; the state's zodiac mode, which the s key toggles, selects them in
+// this module: 0 the zodiac, 1 the stars.
+enum class SkyMapView : int16_t {
+    Zodiac = 0,
+    Stars = 1,
+};
+
+SkyMapView skyMapView(const ClockState& st);
+
+// The state's zodiac mode that shows the view.
+constexpr int16_t zodiacModeFor(SkyMapView v) { return static_cast<int16_t>(v); }
 
 // What the projection needs at one instant.
 struct SkyView {
@@ -48,10 +57,10 @@ SkyPlacement placeSkyEntry(const SkyEntry& entry, const SkyView& view);
 // Projects one entry (drawing its arc in the sky's blue) and, when it is at altitude index 0
 // or more, labels it as the view asks: the star view with the marker at its size and the
 // name below, the zodiac view with the marker at size 5.
-void drawSkyEntry(plat::Surface& s, const SkyEntry& entry, const SkyView& view, int16_t zodiacMode);
+void drawSkyEntry(plat::Surface& s, const SkyEntry& entry, const SkyView& view, SkyMapView mapView);
 
-// The sky of the displayed instant: the zodiac entries (zodiacMode 0) or the star entries (1),
-// in table order.
+// The sky of the displayed instant in the state's view: the zodiac entries or the star
+// entries, in table order.
 void drawSkyMap(plat::Surface& s, const ClockState& st, double siderealTime, const GaugeFormula& gauge);
 
 }  // namespace ziru

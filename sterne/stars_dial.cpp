@@ -2,6 +2,7 @@
 // bar, event times, frame and bottom line.
 #include "sterne/stars_dial.h"
 
+#include "core/dial/chinese_year.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/event_times.h"
@@ -18,8 +19,8 @@ constexpr int HIGH_OUTLINE = 15, LOW_SUN_OUTLINE = 12, LOW_MOON_OUTLINE = 9;
 constexpr int16_t SUN_HIGH_ABOVE = 3, MOON_HIGH_ABOVE = 0;
 
 // Both discs are drawn below the horizon too: the Earth disc covers them there.
-void drawBodies(plat::Surface& s, const SkyBodies& b, int16_t zodiacMode) {
-    const int radius = zodiacMode == STARS_ZODIAC_VIEW ? ZODIAC_VIEW_DISC : STAR_VIEW_DISC;
+void drawBodies(plat::Surface& s, const SkyBodies& b, SkyMapView mapView) {
+    const int radius = mapView == SkyMapView::Zodiac ? ZODIAC_VIEW_DISC : STAR_VIEW_DISC;
     disc(s, b.sunPoint, radius, SUN_FILL,
          b.now.sunAltitude.altitude > SUN_HIGH_ABOVE ? HIGH_OUTLINE : LOW_SUN_OUTLINE);
     disc(s, b.moonPoint, radius, MOON_FILL,
@@ -34,7 +35,7 @@ SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProf
         chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof.dial.chineseOffset).animal;
 
     drawPolarNotes(s, st.events.sunFlag, st.events.twilightFlag, st.events.moonFlag);
-    drawBodies(s, b, st.zodiacMode);
+    drawBodies(s, b, skyMapView(st));
     drawSkyMap(s, st, b.now.siderealTime, prof.dial.gauge);
     drawEarthDisc(s, st);
     drawMoonBar(s, st, b.moonElongation);

@@ -1,14 +1,11 @@
 // Shadowed and offset labels of the Stars dial.
 #include "sterne/stars_labels.h"
 
+#include "core/dial/shadow_text.h"
 #include "core/dial_kit.h"
 #include "platform/surface.h"
 
 namespace ziru {
-
-namespace {
-constexpr int SHADOW = 0;
-}
 
 void textAt(plat::Surface& s, float x, float y, std::string_view text) {
     s.text(static_cast<int>(x), static_cast<int>(y), text);
@@ -16,10 +13,7 @@ void textAt(plat::Surface& s, float x, float y, std::string_view text) {
 
 void drawShadowLabel(plat::Surface& s, std::string_view text, float x, float y, int colour, int size) {
     useStrokedFont(s, size, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    s.setColour(SHADOW);
-    textAt(s, x - 1.0f, y - 1.0f, text);
-    s.setColour(colour);
-    textAt(s, x, y, text);
+    drawShadowText(s, ShadowSide::AboveLeft, colour, x, y, text);
 }
 
 void drawOffsetLabel(plat::Surface& s, std::string_view text, float x, float y, int colour, int size) {

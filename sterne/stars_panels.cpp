@@ -5,6 +5,7 @@
 
 #include "core/astro/day_events.h"
 #include "core/astro/sun_moon.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
@@ -90,7 +91,7 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, int16_t year
     s.setFillStyle(plat::FillPattern::Solid, BOTTOM_FILL);
     s.bar3d(0, bottom - BOTTOM_HEIGHT, right, bottom, 1, true);
     const float y = st.screenMaxY - BOTTOM_TEXT_DY;
-    drawShadowLabel(s, YEAR_ANIMALS[yearAnimal], ANIMAL_X, y, ANIMAL_COLOUR, BOTTOM_SIZE);
+    drawShadowLabel(s, yearAnimalName(yearAnimal, AnimalNames::GoatPig), ANIMAL_X, y, ANIMAL_COLOUR, BOTTOM_SIZE);
     drawShadowLabel(s, ZODIAC_NAMES[sunRegion], SUN_REGION_X, y, SUN_REGION_COLOUR, BOTTOM_SIZE);
     drawShadowLabel(s, ZODIAC_NAMES[moonRegion], MOON_REGION_X, y, MOON_REGION_COLOUR, BOTTOM_SIZE);
     drawShadowLabel(s, st.zodiacLabel, st.dialCentreX + TITLE_DX, st.screenMaxY - TITLE_DY, TITLE_COLOUR,

@@ -33,8 +33,7 @@ const ModuleProfile STARS_PROFILE = {
              .zodiacLabels = {"STERNZEICHEN   [s] -> Sterne", "STERNE    [s] -> Sternzeichen"},
              .twilightLabels = std::nullopt,
              .gauge = {.base = 120.0, .factor = 187.0, .cap = std::nullopt},
-             .chineseOffset = 8,
-             .chineseElement = false},
+             .chineseOffset = 8},
 };
 
 }  // namespace ziru

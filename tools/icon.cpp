@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dial/geometry.h"
 #include "core/dial_kit.h"
 #include "platform/png.h"
 #include "platform/surface.h"

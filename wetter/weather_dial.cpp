@@ -2,6 +2,9 @@
 // with its texts, the distance gauge, the zodiac sectors, the legend, the frame.
 #include "wetter/weather_dial.h"
 
+#include <cctype>
+#include <string>
+
 #include "platform/surface.h"
 #include "wetter/distance_gauge.h"
 #include "wetter/weather_legend.h"
@@ -20,13 +23,22 @@ constexpr FooterText WEATHER_FOOTER[] = {
     {{nullptr, nullptr}, 82, 32, 5, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE, 11, true},   // the mode title
 };
 
+// The sector codes in lower case while the sector's middle is below the horizon.
+std::string lowerCaseBelowHorizon(std::string_view code, int16_t altitude) {
+    std::string text(code);
+    if (altitude < 0) {
+        for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    return text;
+}
+
 }  // namespace
 
 const WheelStyle WEATHER_WHEEL = {
     .elementColours = {FIRE_COLOUR, EARTH_COLOUR, AIR_COLOUR, WATER_WHEEL_COLOUR},
     .sunMarkerColour = 14,
     .moonMarkerColour = 15,
-    .sunBand = false,
+    .overRing = nullptr,
     .handInnerRadius = 208,
     .handInnerArcColour = 7,
     .innerDiscPattern = plat::FillPattern::Solid,
@@ -37,8 +49,8 @@ const WheelStyle WEATHER_WHEEL = {
     .numeralVertical = plat::JUSTIFY_CENTRE,
     .footer = WEATHER_FOOTER,
     .shadow = ShadowSide::AboveLeft,
-    .signFan = false,
-    .legend = false,
+    .beforeEdge = nullptr,
+    .afterEdge = nullptr,
     // Sign mode: one degree counterclockwise of the sector start, from the ring's inner edge.
     .edges = {{.drawn = true, .angleShift = 1, .outerRadius = 210, .outerArcColour = 9, .innerArcColour = 9},
               {.drawn = true, .angleShift = 0, .outerRadius = 206, .outerArcColour = 9, .innerArcColour = 0}},
@@ -47,7 +59,7 @@ const WheelStyle WEATHER_WHEEL = {
     .labelDy = -2,
     .labelFont = plat::FONT_STROKED,
     .labelSize = 4,
-    .labelCaseByAltitude = true,
+    .labelText = lowerCaseBelowHorizon,
 };
 
 void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile&,

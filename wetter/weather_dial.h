@@ -15,7 +15,7 @@ namespace ziru {
 // The Weather variant of the wheel.
 extern const WheelStyle WEATHER_WHEEL;
 
-// The whole screen, in drawing order; yearRegion from computeYearRegion for the displayed day.
+// The whole screen, in drawing order; yearRegion the animal of chineseYear for the displayed day.
 void drawWeatherDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof,
                      const WheelBodies& bodies, int16_t yearRegion);
 

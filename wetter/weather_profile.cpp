@@ -32,8 +32,7 @@ const ModuleProfile WEATHER_PROFILE = {
              .zodiacLabels = {"Sternzeichen", "Wahre Sternbilder"},
              .twilightLabels = std::nullopt,
              .gauge = {.base = 120.0, .factor = 192.0, .cap = std::nullopt},
-             .chineseOffset = 8,
-             .chineseElement = false},
+             .chineseOffset = 8},
 };
 
 }  // namespace ziru

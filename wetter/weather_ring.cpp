@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/astro/time_angle.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "platform/surface.h"
 
@@ -59,7 +60,7 @@ void drawTimeBlock(plat::Surface& s, const ClockState& st, int x0, int y0) {
 
 void drawYearAnimal(plat::Surface& s, const ClockState& st, int16_t yearRegion) {
     useStrokedFont(s, ANIMAL_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    textInColour(s, static_cast<int>(st.dialCentreX), ANIMAL_Y, YEAR_ANIMALS[yearRegion], ANIMAL_COLOUR);
+    textInColour(s, static_cast<int>(st.dialCentreX), ANIMAL_Y, yearAnimalName(yearRegion, AnimalNames::GoatPig), ANIMAL_COLOUR);
 }
 
 void drawDateLine(plat::Surface& s, const ClockState& st) {

@@ -5,6 +5,8 @@
 
 #include "core/astro/day_events.h"
 #include "core/astro/sun_moon.h"
+#include "core/dial/geometry.h"
+#include "core/dial/shadow_text.h"
 #include "platform/angles.h"
 #include "platform/surface.h"
 
@@ -35,7 +37,7 @@ constexpr int RING_RADIUS = 171, NUMERAL_RADIUS = 172;
 constexpr int RING_COLOUR = 1, NUMERAL_COLOUR = 11;
 constexpr int NUMERAL_SIZE = 4;
 constexpr double RING_BASE_DEG = 616.0;   // numeral n at 616 - 15 lmtShift - (15 n - 14)
-constexpr int HOURS = 24, DEG_PER_HOUR = 15;
+constexpr int HOURS = 24;
 
 }  // namespace
 
@@ -68,10 +70,7 @@ void labelAt(plat::Surface& s, std::string_view text, FloatPoint at, int colour)
     if (x > LABEL_RIGHT) x = LABEL_RIGHT;
     const int ix = static_cast<int>(x), iy = static_cast<int>(y);
     useStrokedFont(s, LABEL_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
-    s.setColour(SHADOW_COLOUR);
-    s.text(ix + 1, iy, text);
-    s.setColour(colour);
-    s.text(ix, iy - 1, text);
+    drawShadowText(s, ShadowSide::BelowRight, colour, ix + 1, iy, text);
 }
 
 void zodiacNamesAtBodies(plat::Surface& s, int16_t sunRegion, int16_t moonRegion,
@@ -104,15 +103,12 @@ void hourRing(plat::Surface& s, DialPoint centre, float lmtShift) {
     useStrokedFont(s, NUMERAL_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     s.setColour(RING_COLOUR);
     s.circle(centre.x, centre.y, RING_RADIUS);
-    const double base = RING_BASE_DEG - DEG_PER_HOUR * lmtShift;
+    // The shift's product in float, as the numerals have always stood.
+    const double base = RING_BASE_DEG - static_cast<float>(DEG_PER_HOUR) * lmtShift;
     for (int n = 1; n <= HOURS; ++n) {
-        const int k = DEG_PER_HOUR * (n - 1) + 1;
+        const int k = static_cast<int>(DEG_PER_HOUR) * (n - 1) + 1;
         const DialPoint p = pointOnDial(centre, base - k, NUMERAL_RADIUS);
-        const std::string numeral = std::to_string(n);
-        s.setColour(SHADOW_COLOUR);
-        s.text(p.x, p.y - 1, numeral);
-        s.setColour(NUMERAL_COLOUR);
-        s.text(p.x + 1, p.y, numeral);
+        drawShadowText(s, ShadowSide::AboveLeft, NUMERAL_COLOUR, p.x + 1, p.y, std::to_string(n));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/astro/sun_moon.h"
 #include "core/astro/time_angle.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "platform/surface.h"
 
@@ -162,8 +163,7 @@ void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, const TimesN
     }
 }
 
-void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day,
-                   const ModuleProfile& prof) {
+void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day) {
     s.setFillStyle(plat::FillPattern::Solid, elementColour(now.moonRegion));
     s.bar(5, 274, 16, 282);
     s.setFillStyle(plat::FillPattern::Solid, elementColour(now.sunRegion));
@@ -175,14 +175,12 @@ void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, 
     textInColour(s, 150, 264, st.zodiacLabel, LABEL_COLOUR);
     textInColour(s, 156, 277, ZODIAC_NAMES[now.moonRegion], MOON_COLOUR);
     textInColour(s, 156, 288, ZODIAC_NAMES[now.sunRegion], SUN_COLOUR);
-    textInColour(s, 156, 299, CHINESE_ANIMALS[day.chinese.animal], YEAR_COLOUR);
+    textInColour(s, 156, 299, yearAnimalName(day.chinese.animal, AnimalNames::SheepBoar), YEAR_COLOUR);
 
     s.setTextJustify(plat::JUSTIFY_LEFT, plat::JUSTIFY_CENTRE);
     textInColour(s, 25, 277, "Mond in", MOON_COLOUR);
     textInColour(s, 25, 288, "Sonne in", SUN_COLOUR);
-    if (prof.dial.chineseElement) {
-        textInColour(s, 6, 299, CHINESE_ELEMENTS[day.chinese.element], ELEMENT_CODE_COLOUR);
-    }
+    textInColour(s, 6, 299, CHINESE_ELEMENTS[day.chinese.element], ELEMENT_CODE_COLOUR);
     textInColour(s, 25, 299, "Chines.Jahr", YEAR_COLOUR);
 }
 

@@ -16,8 +16,7 @@ namespace ziru {
 void drawMoonBlock(plat::Surface& s, const TimesNow& now, const TimesDay& day);
 void drawDateHeader(plat::Surface& s, const ClockState& st);
 void drawFrameAndBottomLine(plat::Surface& s, const ClockState& st, const TimesNow& now);
-void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day,
-                   const ModuleProfile& prof);
+void drawSignBlock(plat::Surface& s, const ClockState& st, const TimesNow& now, const TimesDay& day);
 
 // Where today's phase stands on the phase scale, 0 (new moon) .. 68 (full) .. 136 (new), from
 // the Moon's lag behind the Sun in degrees.

@@ -9,6 +9,9 @@
 #include "core/astro/sun_moon.h"
 #include "core/astro/time_angle.h"
 #include "core/bodies_now.h"
+#include "core/astro/sun_moon.h"
+#include "core/astro/time_angle.h"
+#include "core/dial/geometry.h"
 #include "core/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "zeiten/dial_routines.h"
@@ -19,10 +22,6 @@
 namespace ziru {
 
 namespace {
-
-constexpr double DEG_PER_HOUR = 15.0;
-// The hand and the Moon arc: the dial angle (630 - 15 (t + lmtShift)) one turn further on.
-constexpr double HAND_ANGLE_BASE = 990.0;
 
 constexpr int DIAL_RADIUS = TIMES_DIAL_RADIUS;
 constexpr int SUN_LABEL_RADIUS = 106, MOON_LABEL_RADIUS = 97;
@@ -98,8 +97,6 @@ void drawMemoryLabel(plat::Surface& s, const ClockState& st, DialPoint c) {
 
 }  // namespace
 
-double handAngle(float t, float lmtShift) { return HAND_ANGLE_BASE - DEG_PER_HOUR * (t + lmtShift); }
-
 void drawDialDisc(plat::Surface& s, DialPoint c) {
     s.setColour(DIAL_OUTLINE);
     s.setFillStyle(plat::FillPattern::Solid, DIAL_FILL);
@@ -168,7 +165,7 @@ void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     drawMoonBlock(s, now_, day_);
     drawDateHeader(s, st);
     drawFrameAndBottomLine(s, st, now_);
-    drawSignBlock(s, st, now_, day_, profile());
+    drawSignBlock(s, st, now_, day_);
     drawMemoryLabel(s, st, c);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/dial.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "zeiten/seconds_disc.h"
@@ -50,10 +51,6 @@ struct PanelState {
 
 // The radius of the dial disc, pixels.
 constexpr int TIMES_DIAL_RADIUS = 171;
-
-// The dial angle in degrees of a zone time t (hours; lmtShift in hours) one turn further on
-// (dialAngle + 360), as the Sun hand and the Moon's set and rise take it.
-double handAngle(float t, float lmtShift);
 
 // The dial disc, dark grey inside a blue outline.
 void drawDialDisc(plat::Surface& s, DialPoint c);

@@ -32,8 +32,7 @@ const ModuleProfile TIMES_PROFILE = {
              .zodiacLabels = {"S t e r n z e i c h e n", "S t e r n b i l d e r"},
              .twilightLabels = TwilightLabels{"Dämmerung (bürg)", "Dämmerung (naut)", "Dämmerung (astr)"},
              .gauge = {.base = 175.0, .factor = 999.9, .cap = 220.0},
-             .chineseOffset = 8,
-             .chineseElement = true},
+             .chineseOffset = 8},
 };
 
 }  // namespace ziru

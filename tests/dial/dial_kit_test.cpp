@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/altitude_gauge.h"
+#include "core/astro/altitude.h"
 #include "core/astro/time_angle.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "dial/dial_support.h"
 #include "zeiten/dial_routines.h"
@@ -132,7 +134,7 @@ TEST(ChineseYear, FollowsTheNewMoonAfterTwentiethJanuaryAndBridgesYearZero) {
     };
     for (const ChineseCase& c : cases) {
         const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, TIMES_PROFILE.dial.chineseOffset);
-        EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
+        EXPECT_STREQ(yearAnimalName(y.animal, AnimalNames::SheepBoar), c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }
 }
@@ -149,7 +151,7 @@ TEST(ChineseYear, TheOffsetFourShiftsTheAnimalOnly) {
     };
     for (const ChineseCase& c : cases) {
         const ChineseYear y = chineseYear(c.phase, c.dayOfYear, c.year, 4);
-        EXPECT_STREQ(CHINESE_ANIMALS[y.animal], c.animal) << c.dayOfYear << "/" << c.year;
+        EXPECT_STREQ(yearAnimalName(y.animal, AnimalNames::SheepBoar), c.animal) << c.dayOfYear << "/" << c.year;
         EXPECT_STREQ(CHINESE_ELEMENTS[y.element], c.element) << c.dayOfYear << "/" << c.year;
     }
 }

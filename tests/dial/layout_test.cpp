@@ -8,6 +8,7 @@
 
 #include "core/astro/sun_moon.h"
 #include "core/astro/time_angle.h"
+#include "core/dial/chinese_year.h"
 #include "core/dial_kit.h"
 #include "platform/surface.h"
 #include "zeiten/info_blocks.h"
@@ -120,7 +121,9 @@ TEST(Layout, SignBlockNamesClearOfTheirCaptions) {
         expectLeftOf({"Mond in", 4, L, 25, 0, 0}, {z, 4, R, 156, 0, 0});
         expectInside({z, 4, R, 156, 4, 157});
     }
-    for (const char* a : ziru::CHINESE_ANIMALS) expectLeftOf({"Chines.Jahr", 4, L, 25, 0, 0}, {a, 4, R, 156, 0, 0});
+    for (int a = 0; a < ziru::YEAR_ANIMAL_COUNT; ++a)
+        expectLeftOf({"Chines.Jahr", 4, L, 25, 0, 0},
+                     {ziru::yearAnimalName(a, ziru::AnimalNames::SheepBoar), 4, R, 156, 0, 0});
     for (const char* e : ziru::CHINESE_ELEMENTS) expectLeftOf({e, 4, L, 6, 0, 0}, {"Chines.Jahr", 4, L, 25, 0, 0});
     for (const char* label : {"S t e r n z e i c h e n", "S t e r n b i l d e r"}) expectInside({label, 4, R, 150, 4, 150});
 }

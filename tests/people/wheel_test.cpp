@@ -3,6 +3,7 @@
 // the time box's leading zeros.
 #include <gtest/gtest.h>
 
+#include "core/dial/chinese_year.h"
 #include "menschen/favourites_panel.h"
 #include "people/people_support.h"
 
@@ -113,16 +114,39 @@ TEST(PolarPoint, LeavesItsDegreeOfArcInTheColour) {
 
 TEST(ShadowText, OnTheSideTheStyleSays) {
     const TextStyle style{5, L, B};
-    for (ShadowSide side : {ShadowSide::BelowRight, ShadowSide::AboveLeft}) {
-        plat::Surface s;
+    struct Case {
+        ShadowSide side;
+        float x, y;               // the point given
+        int textX, textY;         // where the text must stand
+        int shadowX, shadowY;     // and its black shadow
+    };
+    const Case cases[] = {
+        {ShadowSide::BelowRight, 100, 100, 99, 99, 100, 100},
+        {ShadowSide::AboveLeft, 100, 100, 100, 100, 99, 99},
+        {ShadowSide::BelowLeft, 100, 100, 100, 100, 99, 101},
+        // Each position truncated toward zero after its offset: 0.5 - 1 stands at 0, not at -1.
+        {ShadowSide::AboveLeft, 0.5f, 100.2f, 0, 100, 0, 99},
+    };
+    const auto background = [](plat::Surface& s) {
         s.setFillStyle(plat::FillPattern::Solid, 9);
         s.bar(0, 0, s.maxX(), s.maxY());
         useStrokedFont(s, 5, L, B);
-        drawShadowText(s, side, 14, 100, 100, "Hase");
-        const bool below = side == ShadowSide::BelowRight;
-        EXPECT_DOUBLE_EQ(textMatch(s, below ? 99 : 100, below ? 99 : 100, "Hase", style, 14), 1.0);
-        EXPECT_GT(dialtest::countColour(s, 0, 0, 0, s.maxX(), s.maxY()), 20);
-        EXPECT_LT(textMatch(s, below ? 100 : 99, below ? 100 : 99, "Hase", style, 14), NOT_SHOWN);
+    };
+    for (const Case& c : cases) {
+        plat::Surface s, expected;
+        background(s);
+        drawShadowText(s, c.side, 14, c.x, c.y, "Hase");
+        // The shadow first, the text over it.
+        background(expected);
+        textInColour(expected, c.shadowX, c.shadowY, "Hase", 0);
+        textInColour(expected, c.textX, c.textY, "Hase", 14);
+        int wrong = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) wrong += s.pixel(x, y) != expected.pixel(x, y);
+        const int side = static_cast<int>(c.side);
+        EXPECT_EQ(wrong, 0) << side;
+        EXPECT_DOUBLE_EQ(textMatch(s, c.textX, c.textY, "Hase", style, 14), 1.0) << side;
+        EXPECT_GT(dialtest::countColour(s, 0, 0, 0, s.maxX(), s.maxY()), 20) << side;
     }
 }
 
@@ -146,15 +170,15 @@ TEST(YearRegion, TheNewYearAtTheFirstNewMoonFromTwentyFirstJanuary) {
     };
     for (const Case& c : cases) {
         const auto phase = static_cast<float>(c.moonAgeDays / 14.7653);
-        const int16_t r = computeYearRegion(phase, c.dayOfYear, c.year, PEOPLE_PROFILE.dial.chineseOffset);
+        const int16_t r = chineseYear(phase, c.dayOfYear, c.year, PEOPLE_PROFILE.dial.chineseOffset).animal;
         ASSERT_GE(r, 0);
         ASSERT_LE(r, 11);
-        EXPECT_STREQ(PEOPLE_ANIMALS[r], c.animal) << c.dayOfYear << "." << c.year;
+        EXPECT_STREQ(regionAnimal(r), c.animal) << c.dayOfYear << "." << c.year;
     }
     // Twelve years on the same region again, also far back.
     for (int year = -32000; year < 32000; year += 1001) {
         const auto y = static_cast<int16_t>(year);
-        EXPECT_EQ(computeYearRegion(1.0f, 100, y, 4), computeYearRegion(1.0f, 100, static_cast<int16_t>(y + 12), 4))
+        EXPECT_EQ(chineseYear(1.0f, 100, y, 4).animal, chineseYear(1.0f, 100, static_cast<int16_t>(y + 12), 4).animal)
             << year;
     }
 }
@@ -168,10 +192,10 @@ TEST(FavouriteRows, NeighboursThreePlacesAwayAndTheYearsAround) {
     const char* yearAnimals[3] = {"Hase", "Drache", "Schlange"};   // the previous, this, the next year
     for (int row = 0; row < 3; ++row) {
         EXPECT_STREQ(ZODIAC_NAMES[rows.sign[0][row]], moonSigns[row]);
-        EXPECT_STREQ(PEOPLE_ANIMALS[rows.animal[0][row]], moonAnimals[row]);
+        EXPECT_STREQ(regionAnimal(rows.animal[0][row]), moonAnimals[row]);
         EXPECT_STREQ(ZODIAC_NAMES[rows.sign[1][row]], sunSigns[row]);
         EXPECT_STREQ(ZODIAC_NAMES[rows.sign[2][row]], yearSigns[row]);
-        EXPECT_STREQ(PEOPLE_ANIMALS[rows.animal[2][row]], yearAnimals[row]);
+        EXPECT_STREQ(regionAnimal(rows.animal[2][row]), yearAnimals[row]);
     }
 }
 
@@ -233,15 +257,21 @@ using namespace peopletest;
 const WheelStyle PLAIN_WHEEL = [] {
     WheelStyle w = PEOPLE_WHEEL;
     w.elementColours[1] = 9;
-    w.signFan = false;
-    w.legend = false;
+    w.beforeEdge = nullptr;
+    w.afterEdge = nullptr;
     w.edges[0] = {.drawn = true, .angleShift = 1, .outerRadius = 210, .outerArcColour = 9, .innerArcColour = 9};
     w.labelColouring = LabelColouring::SectorColour;
     w.labelRadius = 96;
     w.labelDy = -2;
     w.labelFont = plat::FONT_STROKED;
     w.labelSize = 4;
-    w.labelCaseByAltitude = true;
+    w.labelText = [](std::string_view code, int16_t altitude) {
+        std::string text(code);
+        if (altitude < 0) {
+            for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        }
+        return text;
+    };
     return w;
 }();
 

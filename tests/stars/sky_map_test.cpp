@@ -75,7 +75,7 @@ TEST(SkyMap, LabelledFromAltitudeIndexZeroThatIsAboveMinusOnePointFiveDegrees) {
         EXPECT_EQ(p.altitude.altitude, c.index) << c.altitude;
         EXPECT_NEAR(p.altitude.gauge, 120.0 + 187.0 * ziru::sinDeg(c.altitude + 0.5), 1e-3) << c.altitude;
         plat::Surface s = sky();
-        ziru::drawSkyEntry(s, e, v, ziru::STARS_STAR_VIEW);
+        ziru::drawSkyEntry(s, e, v, ziru::SkyMapView::Stars);
         const int ink = countColour(s, e.colour, p.anchor.x - 10, p.anchor.y - 15, p.anchor.x + 10, p.anchor.y + 5);
         EXPECT_EQ(ink > 0, c.labelled) << c.altitude;
         if (!c.labelled) {
@@ -89,7 +89,7 @@ TEST(SkyMap, StarMarkerWithShadowAndNameBelow) {
     const SkyView v = equatorViewWithEntryAt(wega, 30.0);
     const SkyPlacement p = ziru::placeSkyEntry(wega, v);
     plat::Surface s = sky();
-    ziru::drawSkyEntry(s, wega, v, ziru::STARS_STAR_VIEW);
+    ziru::drawSkyEntry(s, wega, v, ziru::SkyMapView::Stars);
     EXPECT_GT(textMatch(s, p.anchor.x + 2, p.anchor.y - 3, "*", {9, C, C}, 15), SHOWN);
     // The shadow one pixel left of and above the marker shows where the marker does not cover it.
     EXPECT_GT(countColour(s, 0, p.anchor.x - 12, p.anchor.y - 16, p.anchor.x + 12, p.anchor.y + 8), 5);
@@ -102,7 +102,7 @@ TEST(SkyMap, EntrySixtyHasOnlyItsNameTheConstellationsOnlyTheirMarker) {
         const SkyView v = equatorViewWithEntryAt(e, 40.0);
         const SkyPlacement p = ziru::placeSkyEntry(e, v);
         plat::Surface s = sky();
-        ziru::drawSkyEntry(s, e, v, ziru::STARS_STAR_VIEW);
+        ziru::drawSkyEntry(s, e, v, ziru::SkyMapView::Stars);
         const int x = p.anchor.x, y = p.anchor.y;
         if (number == 60) {
             EXPECT_GT(textMatch(s, x, y + 12, "W A L", {4, C, C}, 7), SHOWN);
@@ -172,7 +172,7 @@ TEST(SkyMap, AtAPoleEveryRadiusStaysThroughTheDayOnlyTheAngleTurns) {
 }
 
 TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) {
-    const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::STARS_ZODIAC_VIEW);
+    const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::SkyMapView::Zodiac);
     const plat::Surface s = skyMapOf(st);
     const SkyView v = viewOf(st);
     int labelled = 0;
@@ -183,7 +183,7 @@ TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) 
         EXPECT_GT(textMatch(s, p.anchor.x + 2, p.anchor.y - 3, e.marker, {5, C, C}, e.colour), 0.9) << e.marker;
         // The shadow is one pixel left and one below: drawn alone it lies there.
         plat::Surface one = sky();
-        ziru::drawSkyEntry(one, e, v, ziru::STARS_ZODIAC_VIEW);
+        ziru::drawSkyEntry(one, e, v, ziru::SkyMapView::Zodiac);
         EXPECT_GT(textMatch(one, p.anchor.x + 1, p.anchor.y - 2, e.marker, {5, C, C}, 0), 0.3) << e.marker;
         EXPECT_EQ(countColour(one, 0, 0, p.anchor.y - 3 - 8, s.maxX(), p.anchor.y - 3 - 6), 0) << e.marker;
     }
@@ -193,7 +193,7 @@ TEST(SkyMap, ZodiacViewDrawsOnlyTheTwelveNamesAtSizeFiveWithTheShadowBelowLeft) 
 }
 
 TEST(SkyMap, StarViewDrawsNoZodiacName) {
-    const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::STARS_STAR_VIEW);
+    const ClockState st = starsAt(KOELN, {2000, 6, 21, 23, 30, 0, 0}, ziru::SkyMapView::Stars);
     const plat::Surface s = skyMapOf(st);
     const SkyView v = viewOf(st);
     int names = 0;

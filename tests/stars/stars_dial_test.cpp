@@ -50,8 +50,8 @@ TEST(StarsDial, CentreBelowTheMiddleOfTheScreen) {
 
 TEST(StarsDial, StarAndZodiacViewOfTheSameInstant) {
     const PcDateTime at{2000, 6, 21, 14, 0, 30, 0};
-    const DrawnStars stars(starsAt(KOELN, at, ziru::STARS_STAR_VIEW));
-    const DrawnStars zodiac(starsAt(KOELN, at, ziru::STARS_ZODIAC_VIEW));
+    const DrawnStars stars(starsAt(KOELN, at, ziru::SkyMapView::Stars));
+    const DrawnStars zodiac(starsAt(KOELN, at, ziru::SkyMapView::Zodiac));
     savePicture(stars.s, "stars_view_koeln_1400");
     savePicture(zodiac.s, "stars_zodiac_view_koeln_1400");
 
@@ -225,7 +225,7 @@ TEST(StarsDial, OutlineWhiteFromAltitudeIndexFourForTheSunAndOneForTheMoon) {
             [&](const SkyBodies& b) { return (c.sun ? b.now.sunAltitude : b.now.moonAltitude).altitude == c.index; }, &st);
         const SkyBodies found = ziru::skyBodiesOf(st, STARS_PROFILE);
         ASSERT_EQ((c.sun ? found.now.sunAltitude : found.now.moonAltitude).altitude, c.index);
-        st.zodiacMode = ziru::STARS_ZODIAC_VIEW;
+        st.zodiacMode = ziru::zodiacModeFor(ziru::SkyMapView::Zodiac);
         const DrawnStars d(st);
         savePicture(d.s, std::string("stars_outline_") + (c.sun ? "sun_" : "moon_") + std::to_string(c.index));
         const ziru::DialPoint p = c.sun ? d.bodies.sunPoint : d.bodies.moonPoint;

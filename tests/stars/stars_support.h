@@ -28,9 +28,9 @@ inline const Place EQUATOR{"Äquator", -15.0f, 0.0f, 1, 1};
 // At longitude 0 in zone 0 all year, local mean time is the clock time.
 inline const Place GREENWICH{"Greenwich", 0.0f, 51.48f, 0, 0};
 
-// The state after a restart of the Stars module and one tick, in the view (1 stars, 0 zodiac).
-inline ClockState starsAt(const Place& place, const PcDateTime& pc, int16_t view = 1) {
-    return stateAt(place, pc, STARS_PROFILE, view);
+// The state after a restart of the Stars module and one tick, in the view.
+inline ClockState starsAt(const Place& place, const PcDateTime& pc, ziru::SkyMapView view = ziru::SkyMapView::Stars) {
+    return stateAt(place, pc, STARS_PROFILE, ziru::zodiacModeFor(view));
 }
 
 // The sky map's view of the state's instant.

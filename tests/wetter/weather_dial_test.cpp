@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/bodies_now.h"
+#include "core/dial/chinese_year.h"
 #include "core/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "wetter/weather_dial.h"
@@ -195,7 +196,7 @@ TEST(WeatherDial, BodiesRingAndTexts) {
     EXPECT_GT(textMatch(d.s, 122, 34, "Dezember", {5, L, B}, 11), SHOWN);
     EXPECT_GT(textMatch(d.s, 5, 12, "Köln", {5, L, B}, 11), SHOWN);
     EXPECT_GT(textMatch(d.s, 250, 34, "[m]", {5, L, B}, 11), SHOWN);
-    EXPECT_STREQ(ziru::YEAR_ANIMALS[d.dial.yearRegion()], "Pferd");   // 2026
+    EXPECT_STREQ(ziru::yearAnimalName(d.dial.yearRegion(), ziru::AnimalNames::GoatPig), "Pferd");   // 2026
     EXPECT_GT(textMatch(d.s, CX, 160, "Pferd", LABEL, 5), SHOWN);
     EXPECT_GT(textMatch(d.s, 80, 85, "Astrometeorologie", {4, C, B}, 7), SHOWN);
     // Numerals in black around a centre 2 px above the dial's: 12 at local mean noon's place.
