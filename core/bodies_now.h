@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/altitude_gauge.h"
+#include "core/dial/altitude_gauge.h"
 #include "core/astro/sun_moon.h"
 #include "core/clock_state.h"
 #include "core/module_profile.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/altitude_gauge.h"
+#include "core/dial/altitude_gauge.h"
 #include "core/clock_state.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/altitude_gauge.h"
+#include "core/dial/altitude_gauge.h"
 #include "core/astro/altitude.h"
 #include "core/astro/time_angle.h"
 #include "core/dial/chinese_year.h"

@@ -1,5 +1,5 @@
 // The dial radius of a body's altitude.
-#include "core/altitude_gauge.h"
+#include "core/dial/altitude_gauge.h"
 
 #include "core/astro/time_angle.h"
 
