@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "core/dial/altitude_gauge.h"
 #include "core/astro/sun_moon.h"
 #include "core/clock_state.h"
+#include "core/dial/altitude_gauge.h"
 #include "core/module_profile.h"
 
 namespace ziru {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/dial/altitude_gauge.h"
 #include "core/clock_state.h"
+#include "core/dial/altitude_gauge.h"
 #include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "sterne/sky_catalogue.h"
