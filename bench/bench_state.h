@@ -16,7 +16,7 @@
 
 namespace benchstate {
 
-inline ziru::ClockState koelnMidsummer(const ziru::ModuleProfile& prof, int16_t zodiacMode, int16_t hour,
+inline ziru::ClockState koelnMidsummer(const ziru::ModuleProfile& prof, ziru::ZodiacMode zodiacMode, int16_t hour,
                                        int16_t minute) {
     return testsupport::startedStateInMode(prof, {"Köln", -6.96f, 50.94f, 1, 2}, {2000, 6, 21, hour, minute, 0, 0},
                                            zodiacMode);

@@ -12,15 +12,15 @@
 
 namespace {
 
-ziru::ClockState koelnAfternoon(int16_t zodiacMode) {
+ziru::ClockState koelnAfternoon(ziru::ZodiacMode zodiacMode) {
     return benchstate::koelnMidsummer(ziru::PEOPLE_PROFILE, zodiacMode, 14, 0);
 }
 
 void BM_DrawPeopleDial(benchmark::State& state) {
     ziru::PeopleDial dial;
-    benchstate::drawEachIteration(state, dial, ziru::PEOPLE_PROFILE, koelnAfternoon(static_cast<int16_t>(state.range(0))));
+    benchstate::drawEachIteration(state, dial, ziru::PEOPLE_PROFILE, koelnAfternoon(static_cast<ziru::ZodiacMode>(state.range(0))));
 }
-BENCHMARK(BM_DrawPeopleDial)->Arg(ziru::ZODIAC_SIGNS)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPeopleDial)->Arg(static_cast<int>(ziru::ZodiacMode::Signs))->Arg(static_cast<int>(ziru::ZodiacMode::Constellations))->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(benchstate::BM_FrameMemset)->Unit(benchmark::kMicrosecond);
 

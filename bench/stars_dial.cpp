@@ -6,21 +6,26 @@
 
 #include "bench/bench_state.h"
 #include "platform/surface.h"
+#include "sterne/sky_map.h"
 #include "sterne/stars_dial.h"
 #include "sterne/stars_profile.h"
 
 namespace {
 
-ziru::ClockState koelnEvening(int16_t view) { return benchstate::koelnMidsummer(ziru::STARS_PROFILE, view, 22, 5); }
+ziru::ClockState koelnEvening(ziru::SkyMapView view) {
+    return benchstate::koelnMidsummer(ziru::STARS_PROFILE, ziru::zodiacModeFor(view), 22, 5);
+}
 
 void BM_DrawStarsDial(benchmark::State& state) {
     ziru::StarsDial dial;
-    benchstate::drawEachIteration(state, dial, ziru::STARS_PROFILE, koelnEvening(static_cast<int16_t>(state.range(0))));
+    benchstate::drawEachIteration(state, dial, ziru::STARS_PROFILE, koelnEvening(static_cast<ziru::SkyMapView>(state.range(0))));
 }
-BENCHMARK(BM_DrawStarsDial)->Arg(1)->Arg(0)->ArgName("view")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawStarsDial)->Arg(static_cast<int>(ziru::SkyMapView::Stars))
+    ->Arg(static_cast<int>(ziru::SkyMapView::Zodiac))
+    ->ArgName("view")->Unit(benchmark::kMicrosecond);
 
 void BM_StarsSeconds(benchmark::State& state) {
-    ziru::ClockState st = koelnEvening(1);
+    ziru::ClockState st = koelnEvening(ziru::SkyMapView::Stars);
     ziru::StarsDial dial;
     dial.useProfile(ziru::STARS_PROFILE);
     plat::Surface s;

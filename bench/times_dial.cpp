@@ -11,7 +11,7 @@
 
 namespace {
 
-ziru::ClockState koelnAfternoon() { return benchstate::koelnMidsummer(ziru::TIMES_PROFILE, 0, 14, 0); }
+ziru::ClockState koelnAfternoon() { return benchstate::koelnMidsummer(ziru::TIMES_PROFILE, ziru::ZodiacMode::Signs, 14, 0); }
 
 void BM_DrawTimesDial(benchmark::State& state) {
     ziru::TimesDial dial;

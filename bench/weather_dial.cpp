@@ -14,9 +14,9 @@ void BM_DrawWeatherDial(benchmark::State& state) {
     ziru::WeatherDial dial;
     benchstate::drawEachIteration(
         state, dial, ziru::WEATHER_PROFILE,
-        benchstate::koelnMidsummer(ziru::WEATHER_PROFILE, static_cast<int16_t>(state.range(0)), 14, 0));
+        benchstate::koelnMidsummer(ziru::WEATHER_PROFILE, static_cast<ziru::ZodiacMode>(state.range(0)), 14, 0));
 }
-BENCHMARK(BM_DrawWeatherDial)->Arg(ziru::ZODIAC_CONSTELLATIONS)->Arg(ziru::ZODIAC_SIGNS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawWeatherDial)->Arg(static_cast<int>(ziru::ZodiacMode::Constellations))->Arg(static_cast<int>(ziru::ZodiacMode::Signs))->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(benchstate::BM_FrameMemset)->Unit(benchmark::kMicrosecond);
 

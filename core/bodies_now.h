@@ -15,7 +15,7 @@ struct BodiesNow {
     double siderealTime;      // hours, local sidereal time of the place
     Equatorial sun, moon;     // hours and degrees, equinox of date
     GaugedAltitude sunAltitude, moonAltitude;   // gauges by the profile's formula
-    int16_t sunRegion, moonRegion;              // 0..11 in the state's ZodiacMode
+    int16_t sunRegion, moonRegion;              // 0..11 in the state's zodiac mode
 };
 
 // At displayDate, localMeanTime: the displayed date at local mean time taken as UT with the

@@ -8,6 +8,7 @@
 
 #include "core/astro/civil_time.h"
 #include "core/astro/day_events.h"
+#include "core/astro/sun_moon.h"
 #include "core/astro/time_angle.h"
 #include "core/formats/file_formats.h"
 
@@ -36,7 +37,7 @@ struct ClockState {
     int16_t timerEnabled = 1;
     int16_t memoryViewed = 0;
     int16_t ownDateShown = 0;        // People and Weather: "t" pressed since the last restart
-    int16_t zodiacMode = 0;
+    ZodiacMode zodiacMode = ZodiacMode::Signs;
     std::string zodiacLabel;
     float twilightDepth = 6.5f;      // degrees below the horizon
     std::string twilightLabel = "Tagesanbruch";

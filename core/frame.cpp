@@ -103,7 +103,7 @@ FrameStep Frame::recompute() {
         st_.anniversaryToday = 0;
         st_.drawnMinute = MINUTE_NOT_DRAWN;
         st_.clockTime = st_.restartClockTime;
-        st_.zodiacLabel = prof_.dial.zodiacLabels[st_.zodiacMode != 0 ? 1 : 0];
+        st_.zodiacLabel = prof_.dial.zodiacLabels[zodiacModeIndex(st_.zodiacMode)];
         st_.tableDaysLeft = 1;
         if (st_.pendingDateEntry != 1) break;
         if (dateDialog(st_, pc_, prof_)) followsPcDay_ = false;
@@ -142,7 +142,7 @@ FrameStep Frame::dispatch(int key) {
     case 'i': return startToolbox();
     case plat::KEY_ESC: pc_.exit(0);
     case 's':
-        st_.zodiacMode = st_.zodiacMode != 0 ? 0 : 1;
+        st_.zodiacMode = otherZodiacMode(st_.zodiacMode);
         return FrameStep::Recompute;
     case 'm':
         if (prof_.frame.memoryViewedKey) st_.memoryViewed = 1;

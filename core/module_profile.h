@@ -22,7 +22,7 @@ enum class SecondsKind : uint8_t {
 
 // How the frame reacts where the modules differ.
 struct FrameRules {
-    int16_t startZodiacMode;             // ZodiacMode at restart
+    ZodiacMode startZodiacMode;          // at restart
     bool memoryViewedKey;                // "m" sets memoryViewed
     bool toolboxClosesGraphics;          // "i" closes graphics and clears the text screen first
     bool ownDateToggle;                  // a second "t" restarts (back to today)
@@ -85,7 +85,7 @@ using TwilightLabels = std::array<std::string_view, 3>;
 struct DialData {
     CentreFormula centre;
     const ZodiacBoundaries& zodiac;
-    std::array<std::string_view, 2> zodiacLabels;   // for ZodiacMode 0 and 1
+    std::array<std::string_view, 2> zodiacLabels;   // by zodiacModeIndex
     std::optional<TwilightLabels> twilightLabels;   // none: "1", "2", "3" set the depth only
     GaugeFormula gauge;
     int16_t chineseOffset;               // added to year mod 12 for the animal

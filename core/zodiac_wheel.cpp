@@ -102,7 +102,7 @@ void drawHourNumerals(plat::Surface& s, DialPoint c, const WheelStyle& style, fl
 }
 
 void drawFooter(plat::Surface& s, const ClockState& st, const WheelStyle& style) {
-    const int mode = st.zodiacMode != 0 ? 1 : 0;
+    const int mode = zodiacModeIndex(st.zodiacMode);
     for (const FooterText& f : style.footer) {
         const char* text = f.text[mode] != nullptr ? f.text[mode] : st.zodiacLabel.c_str();
         const int y = static_cast<int>(st.screenMaxY) - f.aboveBottom;
@@ -129,7 +129,7 @@ int labelColour(const ClockState& st, const WheelStyle& style, const WheelBodies
     const int sectorColour = style.elementColours[sector.index % 4];
     if (style.labelColouring == LabelColouring::SectorColour) return sectorColour;
     int colour = LABEL_GREY;
-    if (altitude >= 0 && st.zodiacMode == ZODIAC_CONSTELLATIONS) colour = sectorColour;
+    if (altitude >= 0 && st.zodiacMode == ZodiacMode::Constellations) colour = sectorColour;
     if (sector.index == bodies.moonRegion) colour = MOON_LABEL;
     if (sector.index == bodies.sunRegion) colour = SUN_LABEL;
     return colour;
@@ -230,7 +230,7 @@ SectorPlace sectorPlace(const ClockState& st, double siderealTime, double offset
     SectorPlace p{};
     p.half = sector.width * HALF_DEGREES_TO_HALF_WIDTH;
     double ra0 = DEG_PER_HOUR * (sector.raHours + sector.raMinutes / 60.0);
-    if (st.zodiacMode == ZODIAC_CONSTELLATIONS) ra0 += DEG_PER_HOUR * st.precessionOffset;
+    if (st.zodiacMode == ZodiacMode::Constellations) ra0 += DEG_PER_HOUR * st.precessionOffset;
     const double hourAngle = DEG_PER_HOUR * siderealTime - ra0 - p.half;
     const double dec = sector.decDegrees + sector.decMinutes / 60.0;
     p.altitude = altitudeFromHourAngle(hourAngle, dec, st.sinPhi, st.cosPhi).altitude;
@@ -243,7 +243,7 @@ void drawZodiacSector(plat::Surface& s, const ClockState& st, const WheelStyle& 
     const DialPoint c = dialCentre(st);
     s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
     const SectorPlace place = sectorPlace(st, bodies.siderealTime, offsetDeg, sector);
-    const int mode = st.zodiacMode == ZODIAC_CONSTELLATIONS ? 1 : 0;
+    const int mode = zodiacModeIndex(st.zodiacMode);
     const int colour = style.elementColours[sector.index % 4];
     if (style.beforeEdge) style.beforeEdge(s, st, c, colour, place, last);
     drawEdge(s, c, style.edges[mode], place.start);
@@ -253,7 +253,7 @@ void drawZodiacSector(plat::Surface& s, const ClockState& st, const WheelStyle& 
 
 void drawZodiacWheel(plat::Surface& s, const ClockState& st, const WheelStyle& style, const WheelBodies& bodies) {
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
-    const ZodiacSector* table = st.zodiacMode == ZODIAC_CONSTELLATIONS ? CONSTELLATION_SECTORS : SIGN_SECTORS;
+    const ZodiacSector* table = st.zodiacMode == ZodiacMode::Constellations ? CONSTELLATION_SECTORS : SIGN_SECTORS;
     constexpr int SECTORS = 12;
     for (int i = 0; i < SECTORS; ++i)
         drawZodiacSector(s, st, style, bodies, offset, table[i], i == SECTORS - 1);

@@ -20,7 +20,7 @@ const char* const HOUSE_NAMES[12] = {"PARTNER", "Verlust", "Glaube", "E R F O L 
                                      "ICH-TYP", "Besitz",  "Talent", "HERKUNFT",    "Liebe",    "Arbeit"};
 
 void drawHouses(plat::Surface& s, const ClockState& st, const WheelStyle& style) {
-    if (st.zodiacMode == ZODIAC_CONSTELLATIONS) return;
+    if (st.zodiacMode == ZodiacMode::Constellations) return;
     const DialPoint c = dialCentre(st);
     useStrokedFont(s, TEXT_SIZE, plat::JUSTIFY_CENTRE, plat::JUSTIFY_BOTTOM);
     for (int i = 0; i < 12; ++i) {

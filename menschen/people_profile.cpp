@@ -6,7 +6,7 @@ namespace ziru {
 const ZodiacBoundaries PEOPLE_ZODIAC = zodiacBoundaries(14.17, 22.1384, true);
 
 const ModuleProfile PEOPLE_PROFILE = {
-    .frame = {.startZodiacMode = 0,
+    .frame = {.startZodiacMode = ZodiacMode::Signs,
               .memoryViewedKey = false,
               .toolboxClosesGraphics = false,
               .ownDateToggle = true,

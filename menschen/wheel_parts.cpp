@@ -33,7 +33,7 @@ void drawSunBand(plat::Surface& s, DialPoint c, double a) {
 // The outer ends at radius 105 at the sides, a V-shaped notch down to radius 81 at the middle,
 // where the label stands.
 void drawSignFan(plat::Surface& s, const ClockState& st, DialPoint c, int colour, const SectorPlace& place, bool) {
-    if (st.zodiacMode == ZODIAC_CONSTELLATIONS) return;
+    if (st.zodiacMode == ZodiacMode::Constellations) return;
     for (int i = 0; i < FAN_LINES; ++i) {
         const DialPoint outer = polarPoint(s, c, FAN_OUTER - FAN_STEP * i,
                                            static_cast<int>(place.start + place.half + FAN_OUTER_START + i), colour);
@@ -47,7 +47,7 @@ void drawSignFan(plat::Surface& s, const ClockState& st, DialPoint c, int colour
 // With the last sector only: what the sectors before draw over it, the same legend there would
 // paint over again, so the picture is that of a legend in every sector.
 void drawCodeLegend(plat::Surface& s, const ClockState& st, DialPoint, int, const SectorPlace&, bool last) {
-    if (st.zodiacMode != ZODIAC_CONSTELLATIONS || !last) return;
+    if (st.zodiacMode != ZodiacMode::Constellations || !last) return;
     useStrokedFont(s, LEGEND_SIZE, plat::JUSTIFY_LEFT, plat::JUSTIFY_BOTTOM);
     s.setColour(LEGEND_COLOUR);
     const int x = static_cast<int>(st.dialCentreX + LEGEND_DX);

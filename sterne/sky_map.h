@@ -17,7 +17,7 @@ class Surface;
 namespace ziru {
 
 // The sky map's two views; the state's zodiac mode, which the s key toggles, selects them in
-// this module: 0 the zodiac, 1 the stars.
+// this module: the signs mode the zodiac, the constellations mode the stars.
 enum class SkyMapView : int16_t {
     Zodiac = 0,
     Stars = 1,
@@ -26,7 +26,9 @@ enum class SkyMapView : int16_t {
 SkyMapView skyMapView(const ClockState& st);
 
 // The state's zodiac mode that shows the view.
-constexpr int16_t zodiacModeFor(SkyMapView v) { return static_cast<int16_t>(v); }
+constexpr ZodiacMode zodiacModeFor(SkyMapView v) {
+    return v == SkyMapView::Zodiac ? ZodiacMode::Signs : ZodiacMode::Constellations;
+}
 
 // What the projection needs at one instant.
 struct SkyView {

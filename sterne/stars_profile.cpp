@@ -7,7 +7,7 @@ namespace ziru {
 const ZodiacBoundaries STARS_ZODIAC = zodiacBoundaries(14.193, 22.137, false);
 
 const ModuleProfile STARS_PROFILE = {
-    .frame = {.startZodiacMode = 1,
+    .frame = {.startZodiacMode = ZodiacMode::Constellations,
               .memoryViewedKey = false,
               .toolboxClosesGraphics = false,
               .ownDateToggle = false,

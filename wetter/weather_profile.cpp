@@ -6,7 +6,7 @@ namespace ziru {
 const ZodiacBoundaries WEATHER_ZODIAC = zodiacBoundaries(14.17, 22.1384, true);
 
 const ModuleProfile WEATHER_PROFILE = {
-    .frame = {.startZodiacMode = 1,
+    .frame = {.startZodiacMode = ZodiacMode::Constellations,
               .memoryViewedKey = false,
               .toolboxClosesGraphics = false,
               .ownDateToggle = true,

@@ -6,7 +6,7 @@ namespace ziru {
 const ZodiacBoundaries TIMES_ZODIAC = zodiacBoundaries(14.193, 22.137, true);
 
 const ModuleProfile TIMES_PROFILE = {
-    .frame = {.startZodiacMode = 0,
+    .frame = {.startZodiacMode = ZodiacMode::Signs,
               .memoryViewedKey = true,
               .toolboxClosesGraphics = true,
               .ownDateToggle = false,

@@ -88,9 +88,9 @@ Equatorial moonPosition(double T) {
 
 double lunationFraction(double elongationDeg) { return 1.0 - frac((360.0 - elongationDeg) / 360.0); }
 
-int16_t zodiacRegion(float ra, int16_t zodiacMode, double precessionOffset,
+int16_t zodiacRegion(float ra, ZodiacMode mode, double precessionOffset,
                      const ZodiacBoundaries& b) {
-    if (b.signMode && zodiacMode != ZODIAC_CONSTELLATIONS) return countRegion(ra, b.sign);
+    if (b.signMode && mode != ZodiacMode::Constellations) return countRegion(ra, b.sign);
     double shifted = ra - (precessionOffset + CONSTELLATION_SHIFT_HOURS);
     if (shifted < 0.0) shifted += 24.0;
     if (shifted >= 24.0) shifted -= 24.0;

@@ -38,12 +38,20 @@ constexpr ZodiacBoundaries zodiacBoundaries(double scorpio, double pisces, bool 
             signMode};
 }
 
-constexpr int16_t ZODIAC_SIGNS = 0;
-constexpr int16_t ZODIAC_CONSTELLATIONS = 1;
+// Which twelve regions the zodiac is divided into; the values index the per-mode tables.
+enum class ZodiacMode : int16_t {
+    Signs = 0,
+    Constellations = 1,
+};
 
-// Region 0..11 of a right ascension (hours). zodiacMode 0: signs, 1: constellations
-// (shifted by precessionOffset + 1.5 h); tables without signMode always use constellations.
-int16_t zodiacRegion(float ra, int16_t zodiacMode, double precessionOffset,
+constexpr int zodiacModeIndex(ZodiacMode m) { return m == ZodiacMode::Constellations ? 1 : 0; }
+constexpr ZodiacMode otherZodiacMode(ZodiacMode m) {
+    return m == ZodiacMode::Constellations ? ZodiacMode::Signs : ZodiacMode::Constellations;
+}
+
+// Region 0..11 of a right ascension (hours): the signs, or the constellations (shifted by
+// precessionOffset + 1.5 h); tables without signMode always use constellations.
+int16_t zodiacRegion(float ra, ZodiacMode mode, double precessionOffset,
                      const ZodiacBoundaries& b);
 
 extern const char* const ZODIAC_NAMES[12];   // "Widder" ... "Fische"

@@ -63,9 +63,9 @@ TEST(Positions, RangesOverAllYears) {
 TEST(Zodiac, SunOnFirstJanuary2000) {
     const MjdDate d = dateFromMjd(51544.5);
     const float ra = static_cast<float>(sunPosition(0.0).ra);
-    EXPECT_EQ(zodiacRegion(ra, ZODIAC_SIGNS, d.precessionOffset, TIMES_ZODIAC), 9);
+    EXPECT_EQ(zodiacRegion(ra, ZodiacMode::Signs, d.precessionOffset, TIMES_ZODIAC), 9);
     EXPECT_STREQ(ZODIAC_NAMES[9], "Steinbock");
-    EXPECT_EQ(zodiacRegion(ra, ZODIAC_CONSTELLATIONS, d.precessionOffset, TIMES_ZODIAC), 8);
+    EXPECT_EQ(zodiacRegion(ra, ZodiacMode::Constellations, d.precessionOffset, TIMES_ZODIAC), 8);
     EXPECT_STREQ(ZODIAC_NAMES[8], "Schütze");
 }
 
@@ -76,28 +76,28 @@ TEST(Zodiac, BoundariesAndModuleDifferences) {
     struct Case {
         const char* what;
         float ra;
-        int16_t mode;
+        ZodiacMode mode;
         const ZodiacBoundaries* table;
         int16_t region;
     };
     const Case cases[] = {
-        {"sign 0.0", 0.0f, ZODIAC_SIGNS, &TIMES_ZODIAC, 0},
-        {"sign 23.99", 23.99f, ZODIAC_SIGNS, &TIMES_ZODIAC, 11},
-        {"sign just above 1.829", 1.8291f, ZODIAC_SIGNS, &TIMES_ZODIAC, 1},
-        {"sign just below 1.829", 1.8289f, ZODIAC_SIGNS, &TIMES_ZODIAC, 0},
-        {"Times Fische from 22.137", 22.138f, ZODIAC_SIGNS, &TIMES_ZODIAC, 11},
-        {"People Fische from 22.1384", 22.138f, ZODIAC_SIGNS, &PEOPLE_ZODIAC, 10},
-        {"Weather Fische from 22.1384", 22.1385f, ZODIAC_SIGNS, &WEATHER_ZODIAC, 11},
-        {"below b0 is Widder", 0.0228f + shift, ZODIAC_CONSTELLATIONS, &TIMES_ZODIAC, 0},
-        {"wrapped below 0", shift - 0.01f, ZODIAC_CONSTELLATIONS, &TIMES_ZODIAC, 11},
-        {"Fische from 21.707", 21.71f + shift, ZODIAC_CONSTELLATIONS, &TIMES_ZODIAC, 11},
-        {"wrapped above 24", 23.9f + shift, ZODIAC_CONSTELLATIONS, &TIMES_ZODIAC, 11},
-        {"Times Waage to 14.193", 14.18f + shift, ZODIAC_CONSTELLATIONS, &TIMES_ZODIAC, 6},
-        {"People Skorpion from 14.17", 14.18f + shift, ZODIAC_CONSTELLATIONS, &PEOPLE_ZODIAC, 7},
-        {"Weather Skorpion from 14.17", 14.18f + shift, ZODIAC_CONSTELLATIONS, &WEATHER_ZODIAC, 7},
-        {"Stars ignore the sign mode", 0.5f, ZODIAC_SIGNS, &STARS_ZODIAC, 11},
-        {"Stars constellations", 5.0f + shift, ZODIAC_CONSTELLATIONS, &STARS_ZODIAC, 2},
-        {"Times signs at 0.5", 0.5f, ZODIAC_SIGNS, &TIMES_ZODIAC, 0},
+        {"sign 0.0", 0.0f, ZodiacMode::Signs, &TIMES_ZODIAC, 0},
+        {"sign 23.99", 23.99f, ZodiacMode::Signs, &TIMES_ZODIAC, 11},
+        {"sign just above 1.829", 1.8291f, ZodiacMode::Signs, &TIMES_ZODIAC, 1},
+        {"sign just below 1.829", 1.8289f, ZodiacMode::Signs, &TIMES_ZODIAC, 0},
+        {"Times Fische from 22.137", 22.138f, ZodiacMode::Signs, &TIMES_ZODIAC, 11},
+        {"People Fische from 22.1384", 22.138f, ZodiacMode::Signs, &PEOPLE_ZODIAC, 10},
+        {"Weather Fische from 22.1384", 22.1385f, ZodiacMode::Signs, &WEATHER_ZODIAC, 11},
+        {"below b0 is Widder", 0.0228f + shift, ZodiacMode::Constellations, &TIMES_ZODIAC, 0},
+        {"wrapped below 0", shift - 0.01f, ZodiacMode::Constellations, &TIMES_ZODIAC, 11},
+        {"Fische from 21.707", 21.71f + shift, ZodiacMode::Constellations, &TIMES_ZODIAC, 11},
+        {"wrapped above 24", 23.9f + shift, ZodiacMode::Constellations, &TIMES_ZODIAC, 11},
+        {"Times Waage to 14.193", 14.18f + shift, ZodiacMode::Constellations, &TIMES_ZODIAC, 6},
+        {"People Skorpion from 14.17", 14.18f + shift, ZodiacMode::Constellations, &PEOPLE_ZODIAC, 7},
+        {"Weather Skorpion from 14.17", 14.18f + shift, ZodiacMode::Constellations, &WEATHER_ZODIAC, 7},
+        {"Stars ignore the sign mode", 0.5f, ZodiacMode::Signs, &STARS_ZODIAC, 11},
+        {"Stars constellations", 5.0f + shift, ZodiacMode::Constellations, &STARS_ZODIAC, 2},
+        {"Times signs at 0.5", 0.5f, ZodiacMode::Signs, &TIMES_ZODIAC, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zodiacRegion(c.ra, c.mode, P, *c.table), c.region) << c.what;
@@ -108,7 +108,7 @@ TEST(Zodiac, EveryRightAscensionHasARegion) {
     const ZodiacBoundaries* tables[] = {&TIMES_ZODIAC, &STARS_ZODIAC, &PEOPLE_ZODIAC,
                                         &WEATHER_ZODIAC};
     for (const ZodiacBoundaries* t : tables) {
-        for (int16_t mode = 0; mode <= 1; ++mode) {
+        for (const ZodiacMode mode : {ZodiacMode::Signs, ZodiacMode::Constellations}) {
             for (double p = -6.05; p < 18.0; p += 2.9) {
                 int16_t previous = -1;
                 int changes = 0;

@@ -74,7 +74,7 @@ TEST(Sweep, DayComputationOverYearsLatitudesLongitudes) {
                     ASSERT_TRUE(d.elongation2 >= 0 && d.elongation2 <= 180) << where;
                     ASSERT_TRUE(d.moonPhaseLetter != nullptr) << where;
                     for (double ra : {d.sunRaLast, d.moonRaLast}) {
-                        for (int16_t mode = 0; mode <= 1; ++mode) {
+                        for (const ZodiacMode mode : {ZodiacMode::Signs, ZodiacMode::Constellations}) {
                             const int16_t r = zodiacRegion(static_cast<float>(ra), mode,
                                                            md.precessionOffset, zodiacBoundaries(14.193, 22.137, true));
                             ASSERT_TRUE(r >= 0 && r <= 11) << where;

@@ -259,7 +259,7 @@ TEST(FrameProfile, ToolboxKeyClosesGraphicsFirstOrStartsTheToolboxDirectly) {
 }
 
 TEST(FrameProfile, StartModeAndItsLabelAndSToggles) {
-    for (const int16_t mode : {0, 1}) {
+    for (const ZodiacMode mode : {ZodiacMode::Signs, ZodiacMode::Constellations}) {
         ModuleProfile p = TIMES_PROFILE;
         p.frame.startZodiacMode = mode;
         p.dial.zodiacLabels = {"Zeichen", "Bilder"};
@@ -267,11 +267,11 @@ TEST(FrameProfile, StartModeAndItsLabelAndSToggles) {
         FrameRun run(p, dial, "s");
         run.runUntil(FrameStep::KeyCheck);
         EXPECT_EQ(run.state().zodiacMode, mode);
-        EXPECT_EQ(run.state().zodiacLabel, mode == 0 ? "Zeichen" : "Bilder");
+        EXPECT_EQ(run.state().zodiacLabel, mode == ZodiacMode::Signs ? "Zeichen" : "Bilder");
         ASSERT_EQ(run.perform(FrameStep::KeyCheck), FrameStep::Recompute);
         run.perform(FrameStep::Recompute);
-        EXPECT_EQ(run.state().zodiacMode, 1 - mode);
-        EXPECT_EQ(run.state().zodiacLabel, mode == 0 ? "Bilder" : "Zeichen");
+        EXPECT_EQ(run.state().zodiacMode, otherZodiacMode(mode));
+        EXPECT_EQ(run.state().zodiacLabel, mode == ZodiacMode::Signs ? "Bilder" : "Zeichen");
     }
 }
 
@@ -334,7 +334,7 @@ TEST(FrameHotkeys, CapitalsActAsTheirLowerCaseLetters) {
             run.runUntil(FrameStep::KeyCheck);
             const FrameStep next = run.perform(FrameStep::KeyCheck);
             const ClockState& st = run.state();
-            return std::vector<int>{static_cast<int>(next), st.zodiacMode,    st.pendingDateEntry, st.pendingPlaceEntry,
+            return std::vector<int>{static_cast<int>(next), static_cast<int>(st.zodiacMode), st.pendingDateEntry, st.pendingPlaceEntry,
                                     st.fixedTimeMode,       st.timerEnabled, st.memoryViewed};
         };
         EXPECT_EQ(after(static_cast<char>(key - 'a' + 'A')), after(key)) << key;

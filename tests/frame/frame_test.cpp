@@ -232,17 +232,17 @@ TEST(DayComputation, CalendarValuesAndNoonAltitude) {
 }
 
 TEST(Restart, SetsTheSwitchesBackToTheModuleStartValues) {
-    for (const int16_t startMode : {0, 1}) {
+    for (const ZodiacMode startMode : {ZodiacMode::Signs, ZodiacMode::Constellations}) {
     ModuleProfile prof = TIMES_PROFILE;
     prof.frame.startZodiacMode = startMode;
     ClockState st;
     st.timerEnabled = 0;
     st.fixedTimeMode = st.pendingDateEntry = st.pendingPlaceEntry = st.listPlaceActive = 1;
-    st.memoryViewed = st.dayShifted = st.zodiacMode = 1;
+    st.memoryViewed = st.dayShifted = 1;
     st.twilightDepth = 18.0f;
     st.twilightLabel = "Dämmerung (astr)";
     st.ownDateShown = 1;
-    st.zodiacMode = static_cast<int16_t>(1 - startMode);
+    st.zodiacMode = otherZodiacMode(startMode);
     st.dayStep = 77;
     resetSwitches(st, prof);
     EXPECT_EQ(st.timerEnabled, 1);

@@ -52,7 +52,7 @@ TEST(ModuleProfile, EveryFieldOfEveryProfileIsUsable) {
         SCOPED_TRACE(n.name);
         const ModuleProfile& p = *n.prof;
 
-        EXPECT_TRUE(p.frame.startZodiacMode == ZODIAC_SIGNS || p.frame.startZodiacMode == ZODIAC_CONSTELLATIONS);
+        EXPECT_TRUE(p.frame.startZodiacMode == ZodiacMode::Signs || p.frame.startZodiacMode == ZodiacMode::Constellations);
         EXPECT_TRUE(p.frame.seconds == SecondsKind::Disc || p.frame.seconds == SecondsKind::Display ||
                     p.frame.seconds == SecondsKind::None);
 
@@ -99,7 +99,7 @@ TEST(ModuleProfile, TheTimesFrameWithItsProfile) {
     const ClockState& st = run.state();
     EXPECT_FLOAT_EQ(st.dialCentreX, 400.5f);
     EXPECT_FLOAT_EQ(st.dialCentreY, 282.5f);
-    EXPECT_EQ(st.zodiacMode, 0);
+    EXPECT_EQ(st.zodiacMode, ZodiacMode::Signs);
     EXPECT_EQ(st.zodiacLabel, "S t e r n z e i c h e n");
 
     run.perform(FrameStep::KeyCheck);   // "2": the nautical twilight with the Times label

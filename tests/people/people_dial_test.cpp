@@ -16,8 +16,7 @@ using dialtest::textMatch;
 using namespace peopletest;
 using ziru::CONSTELLATION_SECTORS;
 using ziru::SIGN_SECTORS;
-using ziru::ZODIAC_CONSTELLATIONS;
-using ziru::ZODIAC_SIGNS;
+using ziru::ZodiacMode;
 
 constexpr int HOUSE_LINE = 5, ASCENDANT = 11, LEGEND_WHITE = 15, EDGE_GREY = 7, HAND = 4;
 constexpr int MOON_MARKER = 11, SUN_LABEL = 14, MOON_LABEL = 11, GREY_LABEL = 7, HIGHLIGHT = 9;
@@ -27,7 +26,7 @@ double ascendantShown(const plat::Surface& s) { return textMatch(s, 226, 241, "A
 double pointerShown(const plat::Surface& s) { return textMatch(s, 262 + 15 - 1, 241, ">", SMALL, ASCENDANT); }
 
 TEST(PeopleDial, SignModeShowsTheHousesAndTheAscendant) {
-    DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZODIAC_SIGNS);
+    DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZodiacMode::Signs);
     dialtest::savePicture(d.s, "people_signs_koeln_2000-06-21_1400");
     for (int i = 0; i < 12; ++i) {
         const plat::Point name = onDial(30 * i + 15, 160);
@@ -50,7 +49,7 @@ TEST(PeopleDial, SignModeShowsTheHousesAndTheAscendant) {
 }
 
 TEST(PeopleDial, ConstellationModeShowsTheLegendAndEdgesButNoHouses) {
-    DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZODIAC_CONSTELLATIONS);
+    DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZodiacMode::Constellations);
     dialtest::savePicture(d.s, "people_constellations_koeln_2000-06-21_1400");
     EXPECT_EQ(countOnRing(d.s, HOUSE_LINE, 0, 232), 0);
     EXPECT_LT(ascendantShown(d.s), NOT_SHOWN);
@@ -91,7 +90,7 @@ TEST(PeopleDial, SunHandStraightUpAtLocalMeanNoonWhateverTheZone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place.name);
-        DrawnPeople d(c.place, c.meanNoon, ZODIAC_SIGNS);
+        DrawnPeople d(c.place, c.meanNoon, ZodiacMode::Signs);
         ASSERT_FLOAT_EQ(d.st.civil.lmtShift, c.lmtShift);
         ASSERT_NEAR(d.st.localMeanTime, 12.0f, 1e-4f);
         expectHandStraightUp(d.s);
@@ -106,7 +105,7 @@ TEST(PeopleDial, SunHandStraightUpAtLocalMeanNoonWhateverTheZone) {
 }
 
 TEST(PeopleDial, AriesStartsAtTheTopOnTheEquinoxAtMeanNoon) {
-    DrawnPeople d(GREENWICH, {2001, 3, 21, 12, 0, 0, 0}, ZODIAC_SIGNS);
+    DrawnPeople d(GREENWICH, {2001, 3, 21, 12, 0, 0, 0}, ZodiacMode::Signs);
     dialtest::savePicture(d.s, "people_equinox_mean_noon");
     const ziru::ZodiacSector& ari = SIGN_SECTORS[11];
     const ziru::SectorPlace p = d.place(ari);
@@ -120,9 +119,9 @@ TEST(PeopleDial, AriesStartsAtTheTopOnTheEquinoxAtMeanNoon) {
     EXPECT_DOUBLE_EQ(textMatch(d.s, label.x, label.y + 1, "ARI", CODE, SUN_LABEL), 1.0);
 
     // An hour later 15 degrees clockwise; a day later about one degree.
-    DrawnPeople hour(GREENWICH, {2001, 3, 21, 13, 0, 0, 0}, ZODIAC_SIGNS);
+    DrawnPeople hour(GREENWICH, {2001, 3, 21, 13, 0, 0, 0}, ZodiacMode::Signs);
     EXPECT_NEAR(angleBetween(p.start, hour.place(ari).start), -15.0, 1.0);
-    DrawnPeople day(GREENWICH, {2001, 3, 22, 12, 0, 0, 0}, ZODIAC_SIGNS);
+    DrawnPeople day(GREENWICH, {2001, 3, 22, 12, 0, 0, 0}, ZodiacMode::Signs);
     EXPECT_NEAR(angleBetween(p.start, day.place(ari).start), -1.0, 1.0);
 }
 
@@ -138,7 +137,7 @@ TEST(PeopleDial, TheMoonOnTheSunsHandAtNewMoonOppositeAtFullMoon) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DrawnPeople d(GREENWICH, c.instant, ZODIAC_SIGNS);
+        DrawnPeople d(GREENWICH, c.instant, ZodiacMode::Signs);
         dialtest::savePicture(d.s, std::string("people_") + c.name);
         const ziru::WheelBodies& b = d.dial.bodies();
         EXPECT_NEAR(std::abs(angleBetween(b.sunAngle + c.elongation, b.moonAngle)), 0.0, 4.0);
@@ -155,7 +154,7 @@ double labelIn(const DrawnPeople& d, const ziru::ZodiacSector& z, int colour) {
 }
 
 TEST(PeopleDial, TheSunsLabelYellowOnLightBlueWhenTheMoonSharesItsRegion) {
-    DrawnPeople d(GREENWICH, {2000, 1, 6, 18, 14, 0, 0}, ZODIAC_SIGNS);
+    DrawnPeople d(GREENWICH, {2000, 1, 6, 18, 14, 0, 0}, ZodiacMode::Signs);
     const ziru::WheelBodies& b = d.dial.bodies();
     ASSERT_EQ(b.sunRegion, b.moonRegion);
     for (const ziru::ZodiacSector& z : SIGN_SECTORS) {
@@ -174,7 +173,7 @@ TEST(PeopleDial, TheSunsLabelYellowOnLightBlueWhenTheMoonSharesItsRegion) {
 }
 
 TEST(PeopleDial, ConstellationLabelsInTheSectorColourAboveTheHorizon) {
-    DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZODIAC_CONSTELLATIONS);
+    DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZodiacMode::Constellations);
     const ziru::WheelBodies& b = d.dial.bodies();
     ASSERT_NE(b.sunRegion, b.moonRegion);
     int up = 0, down = 0;
@@ -210,7 +209,7 @@ TEST(PeopleDial, TheRingInPolarDayAndNight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place.name + " " + std::to_string(c.month));
-        DrawnPeople d(c.place, {2026, c.month, 21, 12, 0, 30, 0}, ZODIAC_SIGNS);
+        DrawnPeople d(c.place, {2026, c.month, 21, 12, 0, 30, 0}, ZodiacMode::Signs);
         dialtest::savePicture(d.s, "people_ring_" + std::to_string(static_cast<int>(c.place.latitude)) + "_" +
                                        std::to_string(c.month));
         // Outside the ring's blue cross bars, which end at radius 210.

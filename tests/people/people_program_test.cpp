@@ -59,11 +59,11 @@ int differingPixels(const plat::Surface& a, const plat::Surface& b) {
 
 TEST(PeopleProgram, DrawsTheDialOfItsStateInBothModes) {
     const plat::PcDateTime at{2000, 6, 21, 14, 0, 0, 0};
-    for (int16_t mode : {ziru::ZODIAC_SIGNS, ziru::ZODIAC_CONSTELLATIONS}) {
-        SCOPED_TRACE(mode);
+    for (ziru::ZodiacMode mode : {ziru::ZodiacMode::Signs, ziru::ZodiacMode::Constellations}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         PeopleRun run;
-        run.start(mode == ziru::ZODIAC_SIGNS ? "" : "s", at);
-        const plat::Surface s = run.screen(mode == ziru::ZODIAC_SIGNS ? "signs" : "constellations");
+        run.start(mode == ziru::ZodiacMode::Signs ? "" : "s", at);
+        const plat::Surface s = run.screen(mode == ziru::ZodiacMode::Signs ? "signs" : "constellations");
         const DrawnPeople d(dialtest::KOELN, at, mode);
         EXPECT_EQ(differingPixels(s, d.s), 0);
     }

@@ -24,7 +24,7 @@ struct DrawnPeople {
     ziru::PeopleDial dial;
     plat::Surface s;
 
-    DrawnPeople(const ziru::Place& place, const plat::PcDateTime& pc, int16_t zodiacMode)
+    DrawnPeople(const ziru::Place& place, const plat::PcDateTime& pc, ziru::ZodiacMode zodiacMode)
         : st(dialtest::stateAt(place, pc, PEOPLE_PROFILE, zodiacMode)) {
         dial.useProfile(PEOPLE_PROFILE);
         dial.dayValues(st);

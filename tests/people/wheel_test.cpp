@@ -50,7 +50,7 @@ TEST(SectorTables, SignsOfThirtyDegreesConstellationsEdgeToEdge) {
 }
 
 TEST(SectorTables, ConstellationWidthsOnTheWheel) {
-    ClockState st = dialtest::stateAt(GREENWICH, {2000, 6, 21, 12, 0, 0, 0}, PEOPLE_PROFILE, ZODIAC_CONSTELLATIONS);
+    ClockState st = dialtest::stateAt(GREENWICH, {2000, 6, 21, 12, 0, 0, 0}, PEOPLE_PROFILE, ZodiacMode::Constellations);
     const double lst = localSiderealTime(mjdFromDate(st.displayDate, st.localMeanTime), 0.0);
     const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
     const SectorPlace psc = sectorPlace(st, lst, offset, CONSTELLATION_SECTORS[0]);
@@ -68,7 +68,7 @@ TEST(SectorTables, ConstellationWidthsOnTheWheel) {
     EXPECT_STREQ(shortestCode, "CNC");
     EXPECT_FLOAT_EQ(shortest, 21.5f);
     // Without the precession in sign mode.
-    st.zodiacMode = ZODIAC_SIGNS;
+    st.zodiacMode = ZodiacMode::Signs;
     EXPECT_EQ(sectorPlace(st, lst, offset, SIGN_SECTORS[11]).start, static_cast<int16_t>(offset));
 }
 
@@ -276,18 +276,18 @@ const WheelStyle PLAIN_WHEEL = [] {
 }();
 
 TEST(WheelStyle, EdgesInBothModesAndTheCaseByAltitude) {
-    for (int16_t mode : {ZODIAC_SIGNS, ZODIAC_CONSTELLATIONS}) {
-        SCOPED_TRACE(mode);
+    for (ZodiacMode mode : {ZodiacMode::Signs, ZodiacMode::Constellations}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         const ClockState st = dialtest::stateAt(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, PEOPLE_PROFILE, mode);
         const WheelBodies bodies = wheelBodies(st, bodiesNow(st, PEOPLE_PROFILE));
         plat::Surface s;
         drawZodiacWheel(s, st, PLAIN_WHEEL, bodies);
-        const ZodiacSector* table = mode == ZODIAC_SIGNS ? SIGN_SECTORS : CONSTELLATION_SECTORS;
+        const ZodiacSector* table = mode == ZodiacMode::Signs ? SIGN_SECTORS : CONSTELLATION_SECTORS;
         const double offset = wheelOffset(st.dayOfYear, st.localMeanTime);
         int up = 0, down = 0;
         for (int i = 0; i < 12; ++i) {
             const SectorPlace p = sectorPlace(st, bodies.siderealTime, offset, table[i]);
-            const int edge = p.start + (mode == ZODIAC_SIGNS ? 1 : 0);
+            const int edge = p.start + (mode == ZodiacMode::Signs ? 1 : 0);
             EXPECT_GT(colourNear(s, onDial(edge, 150), 7), 0) << table[i].code;
             std::string code = table[i].code;
             if (p.altitude < 0) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,7 @@ inline const Place TROMSOE{"Tromsø", -18.96f, 69.65f, 1, 2};
 // The state after the module's start at the PC instant with the place as home place, and one
 // tick; a zodiacMode other than the profile's start mode is switched to with "s".
 inline ClockState stateAt(const Place& place, const PcDateTime& pc, const ziru::ModuleProfile& prof,
-                          int16_t zodiacMode = -1) {
+                          std::optional<ziru::ZodiacMode> zodiacMode = std::nullopt) {
     return testsupport::startedStateInMode(prof, place, pc, zodiacMode);
 }
 

@@ -98,10 +98,10 @@ inline ziru::ClockState startedState(const ziru::ModuleProfile& prof, const ziru
 }
 
 // The same in a zodiac mode: one other than the profile's start mode is switched to with "s"
-// (-1: the start mode).
+// (none: the start mode).
 inline ziru::ClockState startedStateInMode(const ziru::ModuleProfile& prof, const ziru::Place& place,
-                                           const plat::PcDateTime& at, int16_t zodiacMode) {
-    const bool switched = zodiacMode >= 0 && zodiacMode != prof.frame.startZodiacMode;
+                                           const plat::PcDateTime& at, std::optional<ziru::ZodiacMode> zodiacMode) {
+    const bool switched = zodiacMode && *zodiacMode != prof.frame.startZodiacMode;
     return startedState(prof, place, at, switched ? "s" : "");
 }
 

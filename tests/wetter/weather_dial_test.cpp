@@ -38,12 +38,12 @@ struct DrawnWeather {
     }
 };
 
-ClockState weatherAt(const Place& place, const PcDateTime& pc, int16_t zodiacMode = 1) {
+ClockState weatherAt(const Place& place, const PcDateTime& pc, ziru::ZodiacMode zodiacMode = ziru::ZodiacMode::Constellations) {
     return stateAt(place, pc, WEATHER_PROFILE, zodiacMode);
 }
 
 const ziru::ZodiacSector* sectorsOf(const ClockState& st) {
-    return st.zodiacMode == ziru::ZODIAC_CONSTELLATIONS ? ziru::CONSTELLATION_SECTORS : ziru::SIGN_SECTORS;
+    return st.zodiacMode == ziru::ZodiacMode::Constellations ? ziru::CONSTELLATION_SECTORS : ziru::SIGN_SECTORS;
 }
 
 ziru::WheelBodies bodiesOf(const ClockState& st) {
@@ -100,7 +100,7 @@ bool edgeAt(const plat::Surface& s, int angle, int r) {
 TEST(WeatherDial, StartsWithTheConstellationsOnTheirEdges) {
     const DrawnWeather d(weatherAt(KOELN, {2026, 12, 24, 9, 5, 0, 0}));
     savePicture(d.s, "weather_koeln_2026-12-24_0905_constellations");
-    ASSERT_EQ(d.st.zodiacMode, 1);
+    ASSERT_EQ(d.st.zodiacMode, ziru::ZodiacMode::Constellations);
     EXPECT_GT(textMatch(d.s, 82, 447, "Wahre Sternbilder", {5, C, C}, 11), SHOWN);
     EXPECT_GT(textMatch(d.s, 82, 467, "[s] <- ASTROLOGIE -> [s]", LABEL, 15), SHOWN);
     expectLabels(d);
@@ -115,7 +115,7 @@ TEST(WeatherDial, StartsWithTheConstellationsOnTheirEdges) {
 }
 
 TEST(WeatherDial, SignModeEdgesStandOneDegreeCounterclockwise) {
-    const DrawnWeather d(weatherAt(KOELN, {2026, 12, 24, 9, 5, 0, 0}, 0));
+    const DrawnWeather d(weatherAt(KOELN, {2026, 12, 24, 9, 5, 0, 0}, ziru::ZodiacMode::Signs));
     savePicture(d.s, "weather_koeln_2026-12-24_0905_signs");
     EXPECT_GT(textMatch(d.s, 82, 447, "Sternzeichen", {5, C, C}, 11), SHOWN);
     expectLabels(d);
