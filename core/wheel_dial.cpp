@@ -12,8 +12,7 @@ void WheelDial::dayValues(const ClockState& st) {
 }
 
 void WheelDial::draw(const ClockState& st, plat::Surface& s) {
-    bodies_ = wheelBodies(st, bodiesNow(st, profile()));
-    screen_(s, st, profile(), bodies_, yearRegion_);
+    screen_(s, st, profile(), wheelBodies(st, bodiesNow(st, profile())), yearRegion_);
 }
 
 void fillScreen(plat::Surface& s, const ClockState& st, int colour) {

@@ -20,14 +20,9 @@ public:
     void dayValues(const ClockState& st) override;
     void draw(const ClockState& st, plat::Surface& s) override;
 
-    int16_t yearRegion() const { return yearRegion_; }
-    // The bodies of the last drawing.
-    const WheelBodies& bodies() const { return bodies_; }
-
 private:
     WheelScreen screen_;
     int16_t yearRegion_ = 0;
-    WheelBodies bodies_{};
 };
 
 // The whole screen filled solid in a colour (the wheel screens' first stroke), and the screen's

@@ -4,6 +4,7 @@
 
 #include "core/dial/chinese_year.h"
 #include "platform/surface.h"
+#include "sterne/sky_bodies.h"
 #include "sterne/earth_disc.h"
 #include "sterne/event_times.h"
 #include "sterne/sky_map.h"
@@ -29,7 +30,7 @@ void drawBodies(plat::Surface& s, const SkyBodies& b, SkyMapView mapView) {
 
 }  // namespace
 
-SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof) {
+void drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof) {
     const SkyBodies b = skyBodiesOf(st, prof);
     const int16_t yearAnimal =
         chineseYear(st.derived.moonPhase, st.dayOfYear, st.displayDate.year, prof.dial.chineseOffset).animal;
@@ -41,11 +42,10 @@ SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProf
     drawMoonBar(s, st, b.moonElongation);
     drawEventTimes(s, st, b.now.sunAltitude.altitude);
     drawFrameAndBottomLine(s, st, yearAnimal, b.now.sunRegion, b.now.moonRegion);
-    return b;
 }
 
 void StarsDial::draw(const ClockState& st, plat::Surface& s) {
-    bodies_ = drawStarsDial(s, st, profile());
+    drawStarsDial(s, st, profile());
     hintShown_ = HINT_NOT_SHOWN;
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/dial.h"
 #include "core/module_profile.h"
-#include "sterne/sky_bodies.h"
 #include "sterne/stars_profile.h"
 
 namespace plat {
@@ -19,8 +18,8 @@ namespace ziru {
 // Disc radius of the Sun and the Moon: large in the zodiac view, small among the stars.
 constexpr int ZODIAC_VIEW_DISC = 14, STAR_VIEW_DISC = 8;
 
-// The whole screen in drawing order; returns the Sun and the Moon as drawn.
-SkyBodies drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof);
+// The whole screen in drawing order.
+void drawStarsDial(plat::Surface& s, const ClockState& st, const ModuleProfile& prof);
 
 class StarsDial : public Dial {
 public:
@@ -29,12 +28,8 @@ public:
     // after each full redraw (and again should its colour change).
     void secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) override;
 
-    // The Sun and the Moon of the last drawing.
-    const SkyBodies& bodies() const { return bodies_; }
-
 private:
     static constexpr int HINT_NOT_SHOWN = -1;
-    SkyBodies bodies_{};
     int hintShown_ = HINT_NOT_SHOWN;  // colour of the hint since the last full redraw
 };
 

@@ -147,25 +147,25 @@ void TimesDial::dayValues(const ClockState& st) { day_ = timesDayValues(st, prof
 void TimesDial::draw(const ClockState& st, plat::Surface& s) {
     const DialPoint c = dialCentre(st);
     const float lmt = st.civil.lmtShift;
-    now_ = currentPositions(st, profile());
+    const TimesNow now = currentPositions(st, profile());
 
     drawBackground(s);
-    drawBodies(s, now_);
+    drawBodies(s, now);
     drawDialDisc(s, c);
     drawSectors(s, c, st.events, lmt);
-    wedgeHand(s, c, now_.sunHandAngle, DIAL_RADIUS);
+    wedgeHand(s, c, now.sunHandAngle, DIAL_RADIUS);
     moonArc(s, c, st.events.moonFlag, dialAngle(st.derived.moonCulmination, lmt),
             handAngle(st.events.moonSet, lmt), handAngle(st.events.moonRise, lmt), MOON_ARC_RADIUS);
     hourRing(s, c, lmt);
     drawLeftPanelBase(s);
-    zodiacNamesAtBodies(s, now_.sunRegion, now_.moonRegion, now_.sunLabelPoint, now_.moonLabelPoint);
+    zodiacNamesAtBodies(s, now.sunRegion, now.moonRegion, now.sunLabelPoint, now.moonLabelPoint);
 
-    panel_ = PanelState{};
-    drawEventList(s, st, c, panel_);
-    drawMoonBlock(s, now_, day_);
+    PanelState panel;
+    drawEventList(s, st, c, panel);
+    drawMoonBlock(s, now, day_);
     drawDateHeader(s, st);
-    drawFrameAndBottomLine(s, st, now_);
-    drawSignBlock(s, st, now_, day_);
+    drawFrameAndBottomLine(s, st, now);
+    drawSignBlock(s, st, now, day_);
     drawMemoryLabel(s, st, c);
 }
 

@@ -74,14 +74,8 @@ public:
     void secondsFigure(const ClockState& st, plat::Surface& s, int16_t second) override;
     void hotkeyScreen(plat::Surface& s) override;
 
-    const TimesNow& now() const { return now_; }
-    const TimesDay& day() const { return day_; }
-    const PanelState& panel() const { return panel_; }
-
 private:
-    TimesNow now_;
     TimesDay day_;
-    PanelState panel_;
     SecondsDisc secondsDisc_;
 };
 

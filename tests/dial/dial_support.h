@@ -11,6 +11,7 @@
 #include "platform/pc_clock.h"
 #include "platform/surface.h"
 #include "support/dial_picture.h"
+#include "zeiten/event_panel.h"
 #include "zeiten/times_dial.h"
 #include "zeiten/times_profile.h"
 
@@ -53,6 +54,16 @@ struct DrawnDial {
         st.shownSecond = static_cast<int16_t>(second);
         dial.secondsBackground(st, s);
         dial.secondsFigure(st, s, st.shownSecond);
+    }
+    // What the drawing computed from the state: the day values, the bodies and the event list's
+    // progress (the list drawn once more on a scratch screen).
+    ziru::TimesDay day() const { return ziru::timesDayValues(st, TIMES_PROFILE); }
+    ziru::TimesNow now() const { return ziru::currentPositions(st, TIMES_PROFILE); }
+    ziru::PanelState panel() const {
+        plat::Surface scratch;
+        ziru::PanelState p;
+        ziru::drawEventList(scratch, st, ziru::dialCentre(st), p);
+        return p;
     }
 };
 

@@ -64,7 +64,7 @@ TEST(EventList, KoelnMidsummerRowsInTimeOrderWithTheCurrentTime) {
                 {"Sonnenuntergang", 21, 50}, {"Nachtanbruch", 22, 41}},
                "UTC+");
     EXPECT_GT(textMatch(d.s, 85, 201, "2", ZONE, 7), SHOWN);
-    const ziru::PanelState& panel = d.dial.panel();
+    const ziru::PanelState panel = d.panel();
     EXPECT_EQ(panel.rowY, 80 + 8 * ROW_STEP);
     EXPECT_EQ(panel.nowRowState, 2);
     EXPECT_EQ(panel.moonRiseListed + panel.moonCulminationListed + panel.moonSetListed, 3);

@@ -38,7 +38,7 @@ TEST(BottomLine, SunAltitudeItsMaximumAndTheShadowFactor) {
     firstMinuteWithSunAt(KOELN, {2000, 6, 21, 0, 0, 0, 0}, 6, 13, 45, &st);
     DrawnDial d(st);
     dialtest::savePicture(d.s, "times_koeln_shadow_factor_45");
-    ASSERT_EQ(d.dial.now().sunAltitude, 45);
+    ASSERT_EQ(d.now().sunAltitude, 45);
     EXPECT_GT(textMatch(d.s, 275, BOTTOM, "Aktuelle Sonnenhöhe", SMALL_RIGHT, 7), SHOWN);
     EXPECT_GT(textMatch(d.s, 295, BOTTOM, "45", SMALL_RIGHT, 14), SHOWN);
     EXPECT_GT(textMatch(d.s, 302, BOTTOM, "°", SMALL_RIGHT, 14), SHOWN);
@@ -54,8 +54,8 @@ TEST(BottomLine, SunAltitudeItsMaximumAndTheShadowFactor) {
     // drawn a size smaller to keep clear of the caption.
     DrawnDial night(KOELN, {2000, 6, 21, 23, 30, 0, 0});
     EXPECT_EQ(countColour(night.s, 7, 400, 466, 530, 478), 0);
-    ASSERT_LE(night.dial.now().sunAltitude, -10);
-    EXPECT_GT(textMatch(night.s, 295, BOTTOM, std::to_string(night.dial.now().sunAltitude),
+    ASSERT_LE(night.now().sunAltitude, -10);
+    EXPECT_GT(textMatch(night.s, 295, BOTTOM, std::to_string(night.now().sunAltitude),
                         {3, plat::JUSTIFY_RIGHT, plat::JUSTIFY_BOTTOM}, 14),
               SHOWN);
 }
@@ -93,7 +93,7 @@ TEST(MoonBlock, SlidesDownWithThePerigeeOffset) {
     // Days a week apart: the block stands at different heights.
     for (int day : {1, 8, 15, 22}) {
         DrawnDial d(KOELN, {2000, 6, static_cast<int16_t>(day), 12, 0, 0, 0});
-        const ziru::TimesDay& v = d.dial.day();
+        const ziru::TimesDay v = d.day();
         ASSERT_GE(v.perigeeOffset, 0);
         ASSERT_LE(v.perigeeOffset, 120);
         EXPECT_EQ(v.perigeeOffset, std::abs(static_cast<int>(v.perigeeSwing))) << day;
@@ -109,7 +109,7 @@ TEST(MoonBlock, SlidesDownWithThePerigeeOffset) {
         EXPECT_GT(countColour(d.s, 7, 113, dy + 328, 117, dy + 342), 5) << day;  // waning: on the left
         EXPECT_EQ(countColour(d.s, 7, 127, dy + 328, 131, dy + 342), 0) << day;
         // The phase marker below the scale at today's phase.
-        const int x = static_cast<int>(ziru::phasePosition(d.dial.now().moonLag) + 8);
+        const int x = static_cast<int>(ziru::phasePosition(d.now().moonLag) + 8);
         EXPECT_GT(textMatch(d.s, x, dy + 358, ">", {6, plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE, plat::TextDir::Vertical}, 11),
                   SHOWN)
             << day;

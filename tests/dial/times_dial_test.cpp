@@ -35,8 +35,8 @@ TEST(TimesDial, KoelnMidsummerAfternoon) {
     EXPECT_EQ(colourOnDial(d.s, angleOf(st, 9.0f), 45), 8);
 
     // The Sun is high: a yellow disc at the capped radius 220 in the hand's direction.
-    EXPECT_GT(d.dial.now().sunAltitude, 50);
-    const ziru::DialPoint sun = ziru::pointOnDial({400, 282}, d.dial.now().sunHandAngle, 220);
+    EXPECT_GT(d.now().sunAltitude, 50);
+    const ziru::DialPoint sun = ziru::pointOnDial({400, 282}, d.now().sunHandAngle, 220);
     EXPECT_EQ(d.s.pixel(sun.x, sun.y), 14);
     EXPECT_EQ(d.s.pixel(sun.x, sun.y - 16), 15);
     // The hand points at 14 on the hour ring.
@@ -44,7 +44,7 @@ TEST(TimesDial, KoelnMidsummerAfternoon) {
     EXPECT_NE(colourOnDial(d.s, angleOf(st, 13.0f), 160), HAND);
 
     // The Moon is below the horizon (not drawn); its arc runs from its set to its rise.
-    ASSERT_LT(d.dial.now().moonAltitude, 0);
+    ASSERT_LT(d.now().moonAltitude, 0);
     const float up = st.events.moonRise + 0.5f, down = st.events.moonSet + 0.5f;
     EXPECT_TRUE(colourNear(d.s, angleOf(st, up), 144, 3));
     EXPECT_FALSE(colourNear(d.s, angleOf(st, down), 144, 3));
@@ -113,7 +113,7 @@ TEST(TimesDial, PolarNightWithTwilightShowsOnlyTheNightSector) {
     const float middle = (st.events.twilightBegin + st.events.twilightEnd) / 2;
     EXPECT_EQ(colourOnDial(d.s, angleOf(st, middle - 1.5f), 130), TWILIGHT);
     // The Sun is just below the horizon at -2 degrees: not drawn.
-    ASSERT_LT(d.dial.now().sunAltitude, 0);
+    ASSERT_LT(d.now().sunAltitude, 0);
     EXPECT_EQ(countColour(d.s, 14, 160, 0, 639, 60) + countColour(d.s, 12, 160, 0, 639, 464), 0);
 }
 
@@ -144,18 +144,18 @@ ziru::ClockState eveningWithSunAt(int16_t altitude) {
 
 TEST(TimesDial, SunAtTheHorizonIsLightRedAndBelowItIsNotDrawn) {
     DrawnDial zero(eveningWithSunAt(0));
-    ASSERT_EQ(zero.dial.now().sunAltitude, 0);
-    const ziru::FloatPoint p = zero.dial.now().sunPoint;
+    ASSERT_EQ(zero.now().sunAltitude, 0);
+    const ziru::FloatPoint p = zero.now().sunPoint;
     const double r = std::hypot(p.x - 400, p.y - 282);
     // Drawn before the dial disc: light red where it reaches beyond radius 171.
-    EXPECT_GT(zero.dial.now().sunGauge, 140.0);
+    EXPECT_GT(zero.now().sunGauge, 140.0);
     const int l = static_cast<int>(p.x) - 17, t = static_cast<int>(p.y) - 17;
     const int reds = countColour(zero.s, 12, l, t, l + 34, t + 34);
     EXPECT_GT(reds, r > 171 + 16 ? 600 : 0);
     EXPECT_EQ(countColour(zero.s, 14, l, t, l + 34, t + 34) + countColour(zero.s, 15, l, t, l + 34, t + 34), 0);
 
     DrawnDial below(eveningWithSunAt(-1));
-    ASSERT_EQ(below.dial.now().sunAltitude, -1);
+    ASSERT_EQ(below.now().sunAltitude, -1);
     EXPECT_EQ(countColour(below.s, 12, 160, 0, 639, 464), 0);
 }
 

@@ -114,7 +114,7 @@ TEST(PeopleDial, AriesStartsAtTheTopOnTheEquinoxAtMeanNoon) {
     EXPECT_GT(colourNear(d.s, onDial(p.start + 15 - 10, 100), 12, 2), 0);
     EXPECT_GT(colourNear(d.s, onDial(p.start - 15 + 10, 100), 10, 2), 0);
     // The Sun has just entered the sign: its label is the Sun's.
-    ASSERT_EQ(d.dial.bodies().sunRegion, ari.index);
+    ASSERT_EQ(d.bodies().sunRegion, ari.index);
     const plat::Point label = onDial(p.start + p.half, 106);
     EXPECT_DOUBLE_EQ(textMatch(d.s, label.x, label.y + 1, "ARI", CODE, SUN_LABEL), 1.0);
 
@@ -139,7 +139,7 @@ TEST(PeopleDial, TheMoonOnTheSunsHandAtNewMoonOppositeAtFullMoon) {
         SCOPED_TRACE(c.name);
         DrawnPeople d(GREENWICH, c.instant, ZodiacMode::Signs);
         dialtest::savePicture(d.s, std::string("people_") + c.name);
-        const ziru::WheelBodies& b = d.dial.bodies();
+        const ziru::WheelBodies b = d.bodies();
         EXPECT_NEAR(std::abs(angleBetween(b.sunAngle + c.elongation, b.moonAngle)), 0.0, 4.0);
         EXPECT_GT(colourNear(d.s, onDial(b.sunAngle + c.elongation, 142), MOON_MARKER, 2), 10);
         EXPECT_EQ(colourNear(d.s, onDial(b.sunAngle + c.elongation + 90, 142), MOON_MARKER, 2), 0);
@@ -155,7 +155,7 @@ double labelIn(const DrawnPeople& d, const ziru::ZodiacSector& z, int colour) {
 
 TEST(PeopleDial, TheSunsLabelYellowOnLightBlueWhenTheMoonSharesItsRegion) {
     DrawnPeople d(GREENWICH, {2000, 1, 6, 18, 14, 0, 0}, ZodiacMode::Signs);
-    const ziru::WheelBodies& b = d.dial.bodies();
+    const ziru::WheelBodies b = d.bodies();
     ASSERT_EQ(b.sunRegion, b.moonRegion);
     for (const ziru::ZodiacSector& z : SIGN_SECTORS) {
         if (z.index != b.sunRegion) {
@@ -174,7 +174,7 @@ TEST(PeopleDial, TheSunsLabelYellowOnLightBlueWhenTheMoonSharesItsRegion) {
 
 TEST(PeopleDial, ConstellationLabelsInTheSectorColourAboveTheHorizon) {
     DrawnPeople d(dialtest::KOELN, {2000, 6, 21, 14, 0, 0, 0}, ZodiacMode::Constellations);
-    const ziru::WheelBodies& b = d.dial.bodies();
+    const ziru::WheelBodies b = d.bodies();
     ASSERT_NE(b.sunRegion, b.moonRegion);
     int up = 0, down = 0;
     for (const ziru::ZodiacSector& z : CONSTELLATION_SECTORS) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "core/bodies_now.h"
 #include "core/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "menschen/people_dial.h"
@@ -30,9 +31,11 @@ struct DrawnPeople {
         dial.dayValues(st);
         dial.draw(st, s);
     }
+    // The bodies the drawing placed.
+    ziru::WheelBodies bodies() const { return ziru::wheelBodies(st, ziru::bodiesNow(st, PEOPLE_PROFILE)); }
     // Where a sector of the current mode stands at the drawn instant.
     ziru::SectorPlace place(const ziru::ZodiacSector& sector) const {
-        return ziru::sectorPlace(st, dial.bodies().siderealTime,
+        return ziru::sectorPlace(st, bodies().siderealTime,
                                  ziru::wheelOffset(st.dayOfYear, st.localMeanTime), sector);
     }
 };

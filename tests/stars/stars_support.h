@@ -48,7 +48,7 @@ struct DrawnStars {
         ziru::StarsDial dial;
         dial.useProfile(STARS_PROFILE);
         dial.draw(st, s);
-        bodies = dial.bodies();
+        bodies = ziru::skyBodiesOf(st, STARS_PROFILE);
         s.setTextJustify(plat::JUSTIFY_CENTRE, plat::JUSTIFY_CENTRE);
         dial.secondsFigure(st, s, second);
         st.shownSecond = second;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/bodies_now.h"
-#include "core/dial/chinese_year.h"
 #include "core/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "wetter/weather_dial.h"
@@ -36,6 +35,8 @@ struct DrawnWeather {
         dial.dayValues(st);
         dial.draw(st, s);
     }
+    // The bodies the drawing placed.
+    ziru::WheelBodies bodies() const { return ziru::wheelBodies(st, ziru::bodiesNow(st, WEATHER_PROFILE)); }
 };
 
 ClockState weatherAt(const Place& place, const PcDateTime& pc, ziru::ZodiacMode zodiacMode = ziru::ZodiacMode::Constellations) {
@@ -171,7 +172,7 @@ TEST(WeatherDial, BodiesRingAndTexts) {
     ClockState st = weatherAt(KOELN, {2026, 12, 24, 9, 5, 0, 0});
     st.anniversaryToday = 1;
     const DrawnWeather d(st);
-    const ziru::WheelBodies& b = d.dial.bodies();
+    const ziru::WheelBodies b = d.bodies();
     // Sun yellow at radius 176, Moon white at 142, each a disc of radius 16.
     const plat::Point sun = plat::arcPoint(CX, CY, static_cast<int>(b.sunAngle), 176);
     const plat::Point moon = plat::arcPoint(CX, CY, static_cast<int>(b.moonAngle), 142);
@@ -196,8 +197,7 @@ TEST(WeatherDial, BodiesRingAndTexts) {
     EXPECT_GT(textMatch(d.s, 122, 34, "Dezember", {5, L, B}, 11), SHOWN);
     EXPECT_GT(textMatch(d.s, 5, 12, "Köln", {5, L, B}, 11), SHOWN);
     EXPECT_GT(textMatch(d.s, 250, 34, "[m]", {5, L, B}, 11), SHOWN);
-    EXPECT_STREQ(ziru::yearAnimalName(d.dial.yearRegion(), ziru::AnimalNames::GoatPig), "Pferd");   // 2026
-    EXPECT_GT(textMatch(d.s, CX, 160, "Pferd", LABEL, 5), SHOWN);
+    EXPECT_GT(textMatch(d.s, CX, 160, "Pferd", LABEL, 5), SHOWN);   // 2026
     EXPECT_GT(textMatch(d.s, 80, 85, "Astrometeorologie", {4, C, B}, 7), SHOWN);
     // Numerals in black around a centre 2 px above the dial's: 12 at local mean noon's place.
     for (const int k : {3, 12, 18, 24}) {
