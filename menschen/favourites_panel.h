@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/clock_state.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 
 namespace ziru {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/clock_state.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 
 namespace ziru {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "core/dial/wheel_dial.h"
+#include "core/dial/zodiac_wheel.h"
 #include "core/module_profile.h"
 #include "menschen/people_profile.h"
-#include "core/wheel_dial.h"
-#include "core/zodiac_wheel.h"
 
 namespace ziru {
 

@@ -2,7 +2,7 @@
 // fan of lines in sign mode and the code-name legend in constellation mode.
 #pragma once
 
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 
 namespace ziru {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/astro/time_angle.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "platform/surface.h"
 #include "sterne/stars_labels.h"
 

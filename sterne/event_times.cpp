@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/stars_labels.h"

@@ -2,9 +2,9 @@
 // and regions, with their directions (the Sun as the hour hand, noon at the top) and points.
 #pragma once
 
-#include "core/bodies_now.h"
 #include "core/clock_state.h"
-#include "core/dial_kit.h"
+#include "core/dial/bodies_now.h"
+#include "core/dial/dial_kit.h"
 #include "core/module_profile.h"
 
 namespace ziru {

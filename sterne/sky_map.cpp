@@ -5,7 +5,7 @@
 
 #include "core/dial/geometry.h"
 #include "core/dial/shadow_text.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 #include "platform/surface.h"
 
 namespace ziru {

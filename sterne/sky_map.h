@@ -6,7 +6,7 @@
 
 #include "core/clock_state.h"
 #include "core/dial/altitude_gauge.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "core/module_profile.h"
 #include "sterne/sky_catalogue.h"
 

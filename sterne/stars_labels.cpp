@@ -1,8 +1,8 @@
 // Shadowed and offset labels of the Stars dial.
 #include "sterne/stars_labels.h"
 
+#include "core/dial/dial_kit.h"
 #include "core/dial/shadow_text.h"
-#include "core/dial_kit.h"
 #include "platform/surface.h"
 
 namespace ziru {

@@ -6,7 +6,7 @@
 #include "core/astro/day_events.h"
 #include "core/astro/sun_moon.h"
 #include "core/dial/chinese_year.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "platform/surface.h"
 #include "sterne/earth_disc.h"
 #include "sterne/stars_labels.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/dial/dial_kit.h"
 #include "core/dial/geometry.h"
-#include "core/dial_kit.h"
 #include "platform/png.h"
 #include "platform/surface.h"
 #include "zeiten/dial_routines.h"

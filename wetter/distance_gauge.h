@@ -3,7 +3,7 @@
 // perigee.
 #pragma once
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "wetter/weather_rules.h"
 
 namespace plat {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "core/dial/wheel_dial.h"
+#include "core/dial/zodiac_wheel.h"
 #include "core/module_profile.h"
-#include "core/wheel_dial.h"
-#include "core/zodiac_wheel.h"
 #include "wetter/weather_profile.h"
 
 namespace ziru {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "platform/surface.h"
 #include "wetter/weather_rules.h"
 

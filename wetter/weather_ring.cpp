@@ -5,7 +5,7 @@
 
 #include "core/astro/time_angle.h"
 #include "core/dial/chinese_year.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "platform/surface.h"
 
 namespace ziru {

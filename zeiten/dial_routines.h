@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 
 namespace plat {
 class Surface;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/clock_state.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "zeiten/times_dial.h"
 
 namespace plat {

@@ -1,7 +1,7 @@
 // The hotkey screen and the midnight greeting of the Times dial.
 #include "zeiten/hotkey_screen.h"
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "platform/surface.h"
 
 namespace ziru {

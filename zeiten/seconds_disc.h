@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 
 namespace plat {
 class Surface;

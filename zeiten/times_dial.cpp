@@ -8,11 +8,9 @@
 
 #include "core/astro/sun_moon.h"
 #include "core/astro/time_angle.h"
-#include "core/bodies_now.h"
-#include "core/astro/sun_moon.h"
-#include "core/astro/time_angle.h"
+#include "core/dial/bodies_now.h"
 #include "core/dial/geometry.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "zeiten/dial_routines.h"
 #include "zeiten/event_panel.h"

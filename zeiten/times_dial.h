@@ -7,7 +7,7 @@
 
 #include "core/dial.h"
 #include "core/dial/chinese_year.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "core/module_profile.h"
 #include "zeiten/seconds_disc.h"
 #include "zeiten/times_profile.h"

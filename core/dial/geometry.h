@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 
 namespace plat {
 class Surface;

@@ -54,8 +54,8 @@ TEST(AstronomyIncludes, TheCheckTellsStandardAndOwnHeadersFromTheRest) {
         {"#include \"core/formats/file_formats.h\"", false},
         {"#include <SDL2/SDL.h>", false},
         {"#include <png.h>", false},
-        {"  #  include \"core/dial_kit.h\"", false},
-        {"#include \"core/astro/../dial_kit.h\"", false},
+        {"  #  include \"core/dial/dial_kit.h\"", false},
+        {"#include \"core/astro/../dial/dial_kit.h\"", false},
         {"#include \"core/astro/sun_moon.h\" int x;", false},
     };
     for (const Case& c : cases) EXPECT_EQ(includeAllowed(c.line), c.allowed) << c.line;

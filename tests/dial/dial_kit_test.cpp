@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "core/dial/altitude_gauge.h"
 #include "core/astro/altitude.h"
 #include "core/astro/time_angle.h"
+#include "core/dial/altitude_gauge.h"
 #include "core/dial/chinese_year.h"
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "dial/dial_support.h"
 #include "zeiten/dial_routines.h"
 #include "zeiten/times_profile.h"

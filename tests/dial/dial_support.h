@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "core/module_profile.h"
 #include "platform/pc_clock.h"
 #include "platform/surface.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 #include "headless.h"
 #include "platform/surface.h"
 #include "platform/textfile.h"

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/bodies_now.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/bodies_now.h"
+#include "core/dial/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "menschen/people_dial.h"
 #include "menschen/people_profile.h"

@@ -8,7 +8,7 @@
 
 #include "core/astro/sun_moon.h"
 #include "core/astro/time_angle.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 #include "platform/surface.h"
 #include "stars/stars_support.h"
 #include "sterne/sky_catalogue.h"

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <string>
 
-#include "core/bodies_now.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/bodies_now.h"
+#include "core/dial/zodiac_wheel.h"
 #include "dial/dial_support.h"
 #include "wetter/weather_dial.h"
 #include "wetter/weather_profile.h"

@@ -1,5 +1,5 @@
 // The shared dial routines: text, geometry on the dial, discs, sector bands and element colours.
-#include "core/dial_kit.h"
+#include "core/dial/dial_kit.h"
 
 #include <algorithm>
 #include <array>

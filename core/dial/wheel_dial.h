@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/dial.h"
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 
 namespace ziru {
 

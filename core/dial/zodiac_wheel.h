@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/bodies_now.h"
 #include "core/clock_state.h"
+#include "core/dial/bodies_now.h"
+#include "core/dial/dial_kit.h"
 #include "core/dial/geometry.h"
 #include "core/dial/shadow_text.h"
-#include "core/dial_kit.h"
 #include "core/module_profile.h"
 #include "platform/surface.h"
 

@@ -1,7 +1,7 @@
 // The zodiac wheel in drawing order: the body markers, the ring with its day arcs, hand, inner
 // disc, numerals and footer, and the sectors with their edges and labels, with the module's own
 // parts where the style names them.
-#include "core/zodiac_wheel.h"
+#include "core/dial/zodiac_wheel.h"
 
 #include <array>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The wheel dials' day values and drawing.
-#include "core/wheel_dial.h"
+#include "core/dial/wheel_dial.h"
 
 #include "core/dial/chinese_year.h"
 #include "platform/surface.h"

@@ -1,5 +1,5 @@
 // The Sun and the Moon at the drawn instant.
-#include "core/bodies_now.h"
+#include "core/dial/bodies_now.h"
 
 #include "core/astro/time_angle.h"
 #include "core/dial/geometry.h"
