@@ -22,6 +22,15 @@ constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 size_t numberCount(ListMode mode) { return mode == ListMode::Places ? PLACE_NUMBERS : ANNIVERSARY_NUMBERS; }
 
+// The text as the readers take it from the bytes of a file it was written to: CP437, unless
+// those bytes read as UTF-8 (plat::readsAsUtf8).
+std::string storedAndRead(std::string_view utf8Text) {
+    std::string bytes = plat::toCp437(utf8Text);
+    if (!plat::readsAsUtf8(bytes)) return plat::fromCp437(bytes);
+    if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.erase(0, UTF8_BYTE_ORDER_MARK.size());
+    return bytes;
+}
+
 std::string trimmedRight(std::string_view s) {
     while (!s.empty() && plat::isCSpace(s.back())) s.remove_suffix(1);
     return std::string(s);
@@ -162,13 +171,6 @@ std::string writtenLine(ListMode mode, const std::string& line) {
         if (std::optional<std::string> laid = laidOutRecord(mode, *r)) return *laid;
     }
     return line;
-}
-
-std::string storedAndRead(std::string_view utf8Text) {
-    std::string bytes = plat::toCp437(utf8Text);
-    if (!plat::readsAsUtf8(bytes)) return plat::fromCp437(bytes);
-    if (bytes.starts_with(UTF8_BYTE_ORDER_MARK)) bytes.erase(0, UTF8_BYTE_ORDER_MARK.size());
-    return bytes;
 }
 
 WriteBackText writeBackText(ListMode mode, const std::vector<std::string>& lines) {

@@ -43,10 +43,6 @@ std::optional<std::string> laidOutRecord(ListMode mode, const ListRecord& record
 // it stands when it holds no record or no layout reads back as it.
 std::string writtenLine(ListMode mode, const std::string& line);
 
-// The text as the readers take it from the bytes of a file it was written to: CP437, unless
-// those bytes read as UTF-8 (plat::readsAsUtf8).
-std::string storedAndRead(std::string_view utf8Text);
-
 // The text of a list file written back from its lines ('\n' line ends): each record laid out,
 // each other line as it stands. Should the file of that text read otherwise than its lines (in
 // another code page), the lines as they stand. unreadableLine is the first line (from 1) that

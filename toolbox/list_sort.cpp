@@ -8,7 +8,6 @@
 #include "platform/pc.h"
 #include "platform/textfile.h"
 #include "toolbox/list_files.h"
-#include "toolbox/list_records.h"
 #include "toolbox/text_screen.h"
 
 namespace toolbox {
@@ -42,13 +41,6 @@ bool sortListFile(plat::Pc& pc, const std::string& fileName) {
         pc.exit(1);
     }
     sortLines(*lines);
-    std::string text;
-    for (const std::string& l : *lines) text += l + "\n";
-    // Lines read as UTF-8 whose characters, written in CP437, would read as other UTF-8.
-    if (storedAndRead(text) != plat::fromCp437(plat::toCp437(text))) {
-        messageAndKey(con, "Sortiert würde die Liste in einem anderen Zeichensatz gelesen. Die Liste ist unverändert.");
-        return false;
-    }
     std::string error;
     if (writeList(fileName, *lines, &error)) return true;
     messageAndKey(con, error + " Die Liste ist unverändert.");
