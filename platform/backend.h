@@ -2,6 +2,7 @@
 // real window, "headless" has no window and types the keys of a script.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,10 @@
 #include "platform/surface.h"
 
 namespace plat {
+
+// Window: the X library's window outside a Wayland session, SDL's inside one (or when
+// SDL_VIDEODRIVER names a driver); X11 and Sdl: that one.
+enum class Video : uint8_t { Window, X11, Sdl, Headless };
 
 // Ends the program in an orderly way (Pc::exit); does not return.
 using EndProgram = std::function<void(int status)>;
@@ -33,18 +38,26 @@ public:
 std::unique_ptr<Backend> makeHeadlessBackend(const PcClock& clock, std::string_view keyScript,
                                              EndProgram endProgram);
 
-struct SdlOptions {
-    int scale = 0;           // window scale; 0: the largest integer scale that fits the display
-    std::string presentLog;  // if set, one line per present is appended to this file
+struct WindowOptions {
+    Video video = Video::Window;  // which window (not Headless)
+    int scale = 0;                // window scale; 0: the largest integer scale that fits the display
+    std::string presentLog;       // if set, one line per present is appended to this file
 };
 
 // Opens a window backend; nullptr with *error set when there is no display to open it on.
 using WindowBackendMaker = std::unique_ptr<Backend> (*)(Surface& surface, const PcClock& clock,
-                                                        const SdlOptions& options, EndProgram endProgram,
+                                                        const WindowOptions& options, EndProgram endProgram,
                                                         std::string* error);
 
-// The window "Zyklora-Uhr" (library ziru_program, the only one that links SDL).
-std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const SdlOptions& options,
+// The window "Zyklora-Uhr" (library ziru_program, the only one that knows SDL and the X
+// library; both are loaded when the window is opened): through SDL, or on the X library alone.
+std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const WindowOptions& options,
                                         EndProgram endProgram, std::string* error);
+std::unique_ptr<Backend> makeX11Backend(Surface& surface, const PcClock& clock, const WindowOptions& options,
+                                        EndProgram endProgram, std::string* error);
+// The one options.video asks for; for Video::Window the X library's outside a Wayland session
+// (no WAYLAND_DISPLAY) unless SDL_VIDEODRIVER names a driver for SDL, else SDL's.
+std::unique_ptr<Backend> makeWindowBackend(Surface& surface, const PcClock& clock, const WindowOptions& options,
+                                           EndProgram endProgram, std::string* error);
 
 }  // namespace plat

@@ -4,9 +4,7 @@
 // without GL (one thread, no measurable CPU when idle), or on Wayland, where SDL gives the window
 // no surface, through the compositor's shared memory; only the pixels that changed since the
 // last present are converted and updated.
-#include <dlfcn.h>
 #include <poll.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,7 +13,6 @@
 #include <deque>
 #include <exception>
 #include <memory>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +24,8 @@
 #include "platform/wayland_present.h"
 #include "platform/wake_timer.h"
 #include "platform/window_icon.h"
+#include "platform/window_shared.h"
+#include "platform/x11_library.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>  // after SDL_syswm.h, which brings the X library's types
@@ -34,12 +33,6 @@
 namespace plat {
 
 namespace {
-
-constexpr const char* WINDOW_TITLE = "Zyklora-Uhr";
-constexpr const char* WINDOW_CLASS = "zyklora-uhr";  // as the desktop entry's StartupWMClass
-constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
-constexpr int SECOND_WAIT_MS = 1000 + SECOND_MARGIN_MS;
-constexpr int MAX_WAIT_MS = 60'000 + SECOND_MARGIN_MS;  // a due further off is looked at again
 
 struct KeyMapping {
     SDL_Keycode sym;
@@ -74,54 +67,32 @@ public:
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (sdl.GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
-        void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+        const X11Library* xlib = loadX11Library(nullptr);  // SDL has loaded it already
         if (xlib == nullptr) return nullptr;
-        auto x = std::unique_ptr<X11Connection>(new X11Connection);
+        auto x = std::unique_ptr<X11Connection>(new X11Connection(*xlib));
         x->display_ = info.info.x11.display;
         x->window_ = info.info.x11.window;
-        bool found = true;
-        auto resolve = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(xlib, name));
-            found = found && function != nullptr;
-        };
-        int (*connectionNumber)(Display*) = nullptr;
-        int (*getWindowAttributes)(Display*, Window, XWindowAttributes*) = nullptr;
-        GC (*createGc)(Display*, Drawable, unsigned long, XGCValues*) = nullptr;
-        resolve(connectionNumber, "XConnectionNumber");
-        resolve(getWindowAttributes, "XGetWindowAttributes");
-        resolve(createGc, "XCreateGC");
-        resolve(x->pending_, "XPending");
-        resolve(x->eventsQueued_, "XEventsQueued");
-        resolve(x->createImage_, "XCreateImage");
-        resolve(x->putImage_, "XPutImage");
-        resolve(x->flush_, "XFlush");
-        resolve(x->freeGc_, "XFreeGC");
-        resolve(x->internAtom_, "XInternAtom");
-        resolve(x->getWindowProperty_, "XGetWindowProperty");
-        resolve(x->free_, "XFree");
-        resolve(x->sendEvent_, "XSendEvent");
-        dlclose(xlib);  // SDL keeps it loaded
         XWindowAttributes attributes{};
-        if (!found || x->display_ == nullptr || getWindowAttributes(x->display_, x->window_, &attributes) == 0) {
+        if (x->display_ == nullptr || xlib->GetWindowAttributes(x->display_, x->window_, &attributes) == 0) {
             return nullptr;
         }
         x->visual_ = attributes.visual;
         x->depth_ = attributes.depth;
-        x->fd_ = connectionNumber(x->display_);
-        x->gc_ = createGc(x->display_, x->window_, 0, nullptr);
+        x->fd_ = ConnectionNumber(x->display_);
+        x->gc_ = xlib->CreateGC(x->display_, x->window_, 0, nullptr);
         if (x->gc_ == nullptr) return nullptr;
         return x;
     }
     ~X11Connection() {
         dropImage();
-        if (gc_ != nullptr) freeGc_(display_, gc_);
+        if (gc_ != nullptr) x_.FreeGC(display_, gc_);
     }
     X11Connection(const X11Connection&) = delete;
     X11Connection& operator=(const X11Connection&) = delete;
 
     // Events already read and queued, by SDL or by the X library; no I/O.
     bool eventsQueued(const SdlLibrary& sdl) const {
-        return sdlQueued(sdl) || eventsQueued_(display_, QueuedAlready) > 0;
+        return sdlQueued(sdl) || x_.EventsQueued(display_, QueuedAlready) > 0;
     }
 
     // false when the time ran out with nothing to take; true when SDL may have events for us.
@@ -129,7 +100,7 @@ public:
     bool wait(const SdlLibrary& sdl, int timeoutMs, WakeTimer* timer) const {
         // XPending flushes what is unsent and takes in what has already arrived (SDL's update
         // reads the socket while it waits for the server).
-        if (sdlQueued(sdl) || pending_(display_) > 0) return true;
+        if (sdlQueued(sdl) || x_.Pending(display_) > 0) return true;
         pollfd p[2] = {{fd_, POLLIN, 0}, {timer != nullptr ? timer->fd() : -1, POLLIN, 0}};
         const int n = poll(p, 2, timeoutMs);
         if (p[1].revents != 0) timer->take();
@@ -143,7 +114,7 @@ public:
         if (static_cast<long>(area.w) * area.h * ws->format->BytesPerPixel > MAX_PUT_BYTES) return false;
         if (image_ == nullptr || imageW_ != ws->w || imageH_ != ws->h || imagePitch_ != ws->pitch) {
             dropImage();
-            image_ = createImage_(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+            image_ = x_.CreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
                                   static_cast<char*>(ws->pixels), static_cast<unsigned>(ws->w),
                                   static_cast<unsigned>(ws->h), 32, ws->pitch);
             if (image_ == nullptr) return false;
@@ -154,28 +125,28 @@ public:
         // SDL's surface matches the window's visual, as its own image of the window does.
         if (image_->bits_per_pixel != ws->format->BitsPerPixel) return false;
         image_->data = static_cast<char*>(ws->pixels);
-        putImage_(display_, window_, gc_, image_, area.x, area.y, area.x, area.y, static_cast<unsigned>(area.w),
+        x_.PutImage(display_, window_, gc_, image_, area.x, area.y, area.x, area.y, static_cast<unsigned>(area.w),
                   static_cast<unsigned>(area.h));
-        flush_(display_);
+        x_.Flush(display_);
         return true;
     }
 
     // Whether the window manager shows the window fullscreen (_NET_WM_STATE).
     bool fullscreen() const {
-        const Atom state = internAtom_(display_, "_NET_WM_STATE", False);
-        const Atom wanted = internAtom_(display_, "_NET_WM_STATE_FULLSCREEN", False);
+        const Atom state = x_.InternAtom(display_, "_NET_WM_STATE", False);
+        const Atom wanted = x_.InternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False);
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (getWindowProperty_(display_, window_, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+        if (x_.GetWindowProperty(display_, window_, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
                                &data) != Success || data == nullptr) {
             return false;
         }
         const bool found = format == 32 && std::find(reinterpret_cast<Atom*>(data),
                                                      reinterpret_cast<Atom*>(data) + count, wanted) !=
                                                reinterpret_cast<Atom*>(data) + count;
-        free_(data);
+        x_.Free(data);
         return found;
     }
 
@@ -184,20 +155,20 @@ public:
         XEvent ev{};
         ev.xclient.type = ClientMessage;
         ev.xclient.window = window_;
-        ev.xclient.message_type = internAtom_(display_, "_NET_WM_STATE", False);
+        ev.xclient.message_type = x_.InternAtom(display_, "_NET_WM_STATE", False);
         ev.xclient.format = 32;
         ev.xclient.data.l[0] = 0;  // remove
-        ev.xclient.data.l[1] = static_cast<long>(internAtom_(display_, "_NET_WM_STATE_FULLSCREEN", False));
+        ev.xclient.data.l[1] = static_cast<long>(x_.InternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False));
         ev.xclient.data.l[3] = 1;  // from an application
-        sendEvent_(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+        x_.SendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
                    &ev);
-        flush_(display_);
+        x_.Flush(display_);
     }
 
 private:
     static constexpr long MAX_PUT_BYTES = 256 * 1024;
 
-    X11Connection() = default;
+    explicit X11Connection(const X11Library& x) : x_(x) {}
 
     static bool sdlQueued(const SdlLibrary& sdl) { return sdl.HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE; }
 
@@ -208,6 +179,7 @@ private:
         image_ = nullptr;
     }
 
+    const X11Library& x_;
     Display* display_ = nullptr;
     Window window_ = 0;
     Visual* visual_ = nullptr;
@@ -216,17 +188,6 @@ private:
     GC gc_ = nullptr;
     XImage* image_ = nullptr;
     int imageW_ = 0, imageH_ = 0, imagePitch_ = 0;
-    int (*pending_)(Display*) = nullptr;
-    int (*eventsQueued_)(Display*, int) = nullptr;
-    XImage* (*createImage_)(Display*, Visual*, unsigned, int, int, char*, unsigned, unsigned, int, int) = nullptr;
-    int (*putImage_)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned, unsigned) = nullptr;
-    int (*flush_)(Display*) = nullptr;
-    int (*freeGc_)(Display*, GC) = nullptr;
-    Atom (*internAtom_)(Display*, const char*, Bool) = nullptr;
-    int (*getWindowProperty_)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                              unsigned long*, unsigned char**) = nullptr;
-    int (*free_)(void*) = nullptr;
-    Status (*sendEvent_)(Display*, Window, Bool, long, XEvent*) = nullptr;
 };
 
 // The largest integer scale at which a width x height picture fits the usable display area.
@@ -247,44 +208,13 @@ void setWindowIcon(const SdlLibrary& sdl, SDL_Window* window) {
     sdl.FreeSurface(s);
 }
 
-// The X library's cache of the parsed Compose table (the dead keys and compose sequences of the
-// keyboard): $XDG_CACHE_HOME/zyklora-uhr/compose, made when missing. Without a cache the X
-// library parses the locale's Compose file at every start, about 8 ms of CPU, more than half of
-// the clock's start to its window; with it the table is read back in a fraction of that.
-std::string composeCacheDirectory() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    std::string dir;
-    if (cache != nullptr && *cache == '/') {
-        dir = cache;
-    } else if (home != nullptr && *home == '/') {
-        dir = std::string(home) + "/.cache";
-    } else {
-        return "";
-    }
-    for (const char* part : {"", "/zyklora-uhr", "/compose"}) {
-        dir += part;
-        if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "";
-    }
-    return dir;
-}
-
 // SDL's video with what SDL and the X library read from the environment at this point only: the
-// window class (X11) and application id (Wayland) WINDOW_CLASS, and the Compose cache. What the
-// user set is kept; ours is taken away again, so that the programs the clock starts do not
-// inherit it.
+// window class (X11) and application id (Wayland) WINDOW_CLASS, and the Compose cache.
 bool initVideo(const SdlLibrary& sdl) {
-    const std::string composeCache = composeCacheDirectory();
-    const std::pair<const char*, const char*> settings[] = {{"SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS},
-                                                            {"SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS},
-                                                            {"XCOMPOSECACHE", composeCache.c_str()}};
-    std::vector<const char*> ours;
-    for (const auto& [name, value] : settings) {
-        if (*value != '\0' && std::getenv(name) == nullptr && setenv(name, value, 0) == 0) ours.push_back(name);
-    }
-    const bool ok = sdl.Init(SDL_INIT_VIDEO) == 0;
-    for (const char* name : ours) unsetenv(name);
-    return ok;
+    const ScopedEnvironment settings({{"SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS},
+                                      {"SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS},
+                                      {"XCOMPOSECACHE", composeCacheDirectory()}});
+    return sdl.Init(SDL_INIT_VIDEO) == 0;
 }
 
 class SdlBackend final : public Backend {
@@ -315,9 +245,7 @@ public:
         if (!x11_ || x11_->eventsQueued(sdl_)) takeEvents();
         present();
         if (!keys_.empty()) return true;
-        const int timeout =
-            static_cast<int>(std::min<int64_t>(MAX_WAIT_MS, clock_.until(due).count() + SECOND_MARGIN_MS));
-        if (!waitForEvents(timeout)) return false;
+        if (!waitForEvents(waitTimeoutMs(clock_, due))) return false;
         takeEvents();
         present();
         return !keys_.empty();
@@ -382,7 +310,9 @@ private:
                     keys_.push_back(k.code);
                 }
                 break;
-            case SDL_TEXTINPUT: addText(ev.text.text); break;
+            case SDL_TEXTINPUT:
+                for (char c : cp437::typedKeys(ev.text.text)) keys_.push_back(static_cast<uint8_t>(c));
+                break;
             default: break;
         }
     }
@@ -399,39 +329,17 @@ private:
         wholePicture_ = true;
     }
 
-    // Each character of the text as its CP437 code; characters the code page lacks are dropped.
-    void addText(std::string_view utf8) {
-        size_t i = 0;
-        while (i < utf8.size()) {
-            const auto lead = static_cast<uint8_t>(utf8[i]);
-            const size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            const std::string_view one = utf8.substr(i, len);
-            const std::string code = cp437::fromUtf8(one);
-            if (code.size() == 1 && (code != "?" || one == "?")) keys_.push_back(static_cast<uint8_t>(code[0]));
-            i += len;
-        }
-    }
-
     // The changed part of the surface, palette to pixels, scaled, into the window; a whole
     // picture also paints the window's black around it.
     void present() {
-        Rect r = surface_.takeDirty();
         const bool whole = wholePicture_;
-        if (whole) {
-            r = Rect{0, 0, surface_.maxX(), surface_.maxY()};
-            shown_.forget();
-        }
+        const Rect r = areaToPresent(surface_, whole, shown_);
         wholePicture_ = false;
-        r.left = std::max(r.left, 0);
-        r.top = std::max(r.top, 0);
-        r.right = std::min(r.right, surface_.maxX());
-        r.bottom = std::min(r.bottom, surface_.maxY());
-        r = shown_.changedWithin(surface_, r);
-        if (r.right < r.left || r.bottom < r.top) return;
+        if (r.right < r.left) return;
 
         if (wayland_) {
             if (wayland_->present(surface_, r, whole)) {
-                logPresent(r);
+                logPresent(presentLog_, r);
             } else {
                 wholePicture_ = true;
             }
@@ -459,7 +367,7 @@ private:
                                     : SDL_Rect{out.left + at.left, out.top + at.top, out.right - out.left + 1,
                                                out.bottom - out.top + 1};
         if (!x11_ || !x11_->put(ws, area)) sdl_.UpdateWindowSurfaceRects(window_, &area, 1);
-        logPresent(r);
+        logPresent(presentLog_, r);
     }
 
     // The palette's pixel values in the window surface's format, made again only when it changes.
@@ -472,14 +380,6 @@ private:
             }
         }
         return table_;
-    }
-
-    void logPresent(const Rect& r) const {
-        if (presentLog_.empty()) return;
-        if (std::FILE* f = std::fopen(presentLog_.c_str(), "ae")) {
-            std::fprintf(f, "present %d %d %d %d\n", r.left, r.top, r.right, r.bottom);
-            std::fclose(f);
-        }
     }
 
     const SdlLibrary& sdl_;
@@ -500,7 +400,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const SdlOptions& options,
+std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, const WindowOptions& options,
                                         EndProgram endProgram, std::string* error) {
     std::string missing;
     const SdlLibrary* sdl = loadSdlLibrary(&missing);
@@ -555,6 +455,18 @@ std::unique_ptr<Backend> makeSdlBackend(Surface& surface, const PcClock& clock, 
     sdl->SetWindowMinimumSize(window, SCREEN_WIDTH, SCREEN_HEIGHT);
     setWindowIcon(*sdl, window);
     return std::make_unique<SdlBackend>(*sdl, surface, clock, window, options.presentLog, std::move(endProgram));
+}
+
+std::unique_ptr<Backend> makeWindowBackend(Surface& surface, const PcClock& clock, const WindowOptions& options,
+                                           EndProgram endProgram, std::string* error) {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    const bool sdl = options.video == Video::Sdl ||
+                     (options.video == Video::Window && (set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER")));
+    return sdl ? makeSdlBackend(surface, clock, options, std::move(endProgram), error)
+               : makeX11Backend(surface, clock, options, std::move(endProgram), error);
 }
 
 }  // namespace plat

@@ -92,4 +92,21 @@ inline std::string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+// The keys of typed text: each character as its CP437 code. Control characters (the keys that
+// have codes of their own come as keys, not text) and characters the code page lacks are dropped.
+inline std::string typedKeys(std::string_view utf8) {
+    std::string keys;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<uint8_t>(utf8[i]);
+        const size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view one = utf8.substr(i, len);
+        const std::string code = fromUtf8(one);
+        const bool control = lead < 0x20 || lead == 0x7F;
+        if (!control && code.size() == 1 && (code[0] != static_cast<char>(REPLACEMENT) || one == "?")) keys += code;
+        i += len;
+    }
+    return keys;
+}
+
 }  // namespace plat::cp437

@@ -37,8 +37,13 @@ std::optional<PcSettings> settingsFromEnvironment() {
     const std::string video = env(VIDEO_SETTING);
     if (video == "headless") {
         s.video = Video::Headless;
-    } else if (!video.empty() && video != "sdl") {
-        std::fprintf(stderr, "Zyklora-Uhr: ZIRU_VIDEO=\"%s\" ist unbekannt; möglich sind sdl und headless.\n",
+    } else if (video == "x11") {
+        s.video = Video::X11;
+    } else if (video == "sdl") {
+        s.video = Video::Sdl;
+    } else if (!video.empty() && video != "window") {
+        std::fprintf(stderr,
+                     "Zyklora-Uhr: ZIRU_VIDEO=\"%s\" ist unbekannt; möglich sind window, x11, sdl und headless.\n",
                      video.c_str());
         return std::nullopt;
     }
@@ -77,7 +82,7 @@ Pc::Pc(const PcSettings& settings, WindowBackendMaker makeWindow)
     } else {
         std::string error = "Zyklora-Uhr: hier gibt es kein Fenster; möglich ist ZIRU_VIDEO=headless.";
         if (makeWindow != nullptr)
-            backend_ = makeWindow(surface_, clock_, SdlOptions{settings_.scale, settings_.presentLog}, std::move(end),
+            backend_ = makeWindow(surface_, clock_, WindowOptions{settings_.video, settings_.scale, settings_.presentLog}, std::move(end),
                                   &error);
         if (!backend_) {
             std::fprintf(stderr, "%s\n", error.c_str());

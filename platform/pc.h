@@ -19,17 +19,15 @@ struct ProgramExit {
     int status;
 };
 
-enum class Video : uint8_t { Sdl, Headless };
-
 // What the environment says (ZIRU_VIDEO, ZIRU_SCALE, ZIRU_KEYS, ZIRU_CLOCK, ZIRU_SNAPSHOT,
 // ZIRU_PRESENT_LOG), already checked.
 struct PcSettings {
-    Video video = Video::Sdl;
+    Video video = Video::Window;
     int scale = 0;                     // 0: the largest that fits
     std::string keys;                  // headless key script
     std::optional<PcDateTime> clock;   // set start instant; nullopt: the system's local time
     std::string snapshot;              // PNG path written at the end; empty: none
-    std::string presentLog;            // sdl: one line per present appended here; empty: none
+    std::string presentLog;            // window: one line per present appended here; empty: none
 };
 
 // Reads the settings from the environment. Bad values are reported on standard error and
@@ -38,7 +36,7 @@ std::optional<PcSettings> settingsFromEnvironment();
 
 class Pc {
 public:
-    // The window comes from makeWindow (the programs pass the sdl backend, see program_main.h);
+    // The window comes from makeWindow (the programs pass makeWindowBackend, see program_main.h);
     // without one only the headless backend is there. Throws ProgramExit{1} after a message when
     // the window cannot be opened.
     explicit Pc(const PcSettings& settings, WindowBackendMaker makeWindow = nullptr);

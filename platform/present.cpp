@@ -59,21 +59,28 @@ Placement placePicture(int windowWidth, int windowHeight, int surfaceHeight) {
     return {scale, frameLeft, frameTop + std::max(0, SCREEN_HEIGHT - surfaceHeight) * scale / 2};
 }
 
-Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,
-                   const PixelTarget& target) {
+Rect scaledArea(const Rect& r, int scale, int width, int height) {
     const Rect none{0, 0, -1, -1};
     if (scale < 1) return none;
     const int left = r.left * scale, top = r.top * scale;
-    const int right = std::min((r.right + 1) * scale, target.width) - 1;
-    const int bottom = std::min((r.bottom + 1) * scale, target.height) - 1;
+    const int right = std::min((r.right + 1) * scale, width) - 1;
+    const int bottom = std::min((r.bottom + 1) * scale, height) - 1;
     if (right < left || bottom < top) return none;
+    return {left, top, right, bottom};
+}
+
+Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,
+                   const PixelTarget& target) {
+    const Rect area = scaledArea(r, scale, target.width, target.height);
+    if (area.right < area.left) return area;
+    const int left = area.left, right = area.right, bottom = area.bottom;
 
     const int count = right - left + 1;
     const size_t bpp = static_cast<size_t>(table.bytesPerPixel);
     const size_t rowBytes = static_cast<size_t>(count) * bpp;
     auto targetRow = [&](int y) {
-        return target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.pitch) +
-               static_cast<size_t>(left) * bpp;
+        return target.pixels + static_cast<size_t>(y - target.originY) * static_cast<size_t>(target.pitch) +
+               static_cast<size_t>(left - target.originX) * bpp;
     };
     for (int sy = r.top; sy * scale <= bottom; ++sy) {
         const uint8_t* src = s.data() + static_cast<size_t>(sy) * static_cast<size_t>(s.width());
@@ -87,7 +94,7 @@ Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable&
         const int yEnd = std::min(sy * scale + scale - 1, bottom);
         for (int y = sy * scale + 1; y <= yEnd; ++y) std::memcpy(targetRow(y), first, rowBytes);
     }
-    return {left, top, right, bottom};
+    return area;
 }
 
 Rect ShownPicture::changedWithin(const Surface& s, const Rect& r) {

@@ -17,10 +17,13 @@ struct PixelTable {
     std::array<uint32_t, COLOUR_COUNT> pixelOf;
 };
 
-// A window's pixel memory: width x height pixels, pitch bytes from one row to the next.
+// A window's pixel memory: the picture's window area of width x height pixels, pitch bytes from
+// one row to the next. Its first byte is the pixel (originX, originY) of that area: memory for a
+// part of the area only (a small present's own buffer) starts at the part's corner.
 struct PixelTarget {
     uint8_t* pixels;
     int pitch, width, height;
+    int originX = 0, originY = 0;
 };
 
 // Where the picture stands in a window of windowWidth x windowHeight pixels: the largest whole
@@ -33,8 +36,12 @@ struct Placement {
 };
 Placement placePicture(int windowWidth, int windowHeight, int surfaceHeight);
 
+// The target's area that the surface's area r (inclusive) covers at an integer scale, clipped to
+// width x height; empty (right < left) when none.
+Rect scaledArea(const Rect& r, int scale, int width, int height);
+
 // Converts the area r (inclusive, inside the surface) at an integer scale into the target and
-// returns the target's area that was written (empty: right < left), clipped to the target.
+// returns the target's area that was written (scaledArea; empty: right < left).
 Rect convertScaled(const Surface& s, const Rect& r, int scale, const PixelTable& table,
                    const PixelTarget& target);
 

@@ -1,4 +1,4 @@
-// The entry point of the programs: command line, settings, Pc with the sdl window, ProgramExit
+// The entry point of the programs: command line, settings, Pc with the window, ProgramExit
 // to exit status.
 #include "platform/program_main.h"
 
@@ -15,7 +15,7 @@ int runProgram(const std::function<void(Pc&)>& body) {
     if (!settings) return 1;
     int status = 0;
     try {
-        Pc pc(*settings, makeSdlBackend);
+        Pc pc(*settings, makeWindowBackend);
         body(pc);
     } catch (const ProgramExit& e) {
         status = e.status;

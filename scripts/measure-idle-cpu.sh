@@ -41,7 +41,7 @@ start_once() {
   local label=$1 dir=$2
   shift 2
   local t
-  t=$(cd "$dir" && ZIRU_VIDEO=sdl "$build/bin/map_timer" "$@" 2>/dev/null) && echo "$label $t" >>"$work/start.txt"
+  t=$(cd "$dir" && ZIRU_VIDEO="${ZIRU_VIDEO:-window}" "$build/bin/map_timer" "$@" 2>/dev/null) && echo "$label $t" >>"$work/start.txt"
 }
 if [ -x "$build/bin/map_timer" ]; then
   for _ in $(seq "$rounds"); do
@@ -74,11 +74,11 @@ fi
 
 names=()
 mkdir "$work/probe"
-(cd "$work/probe" && exec env ZIRU_VIDEO=sdl "$build/bin/platform_probe") &
+(cd "$work/probe" && exec env ZIRU_VIDEO="${ZIRU_VIDEO:-window}" "$build/bin/platform_probe") &
 pids+=($!); names+=("idle window (probe)")
 for m in "${modules[@]}"; do
   read -r program name <<<"$m"
-  (cd "$work/$program" && exec env ZIRU_VIDEO=sdl "$build/bin/$program") &
+  (cd "$work/$program" && exec env ZIRU_VIDEO="${ZIRU_VIDEO:-window}" "$build/bin/$program") &
   pids+=($!); names+=("$name window")
 done
 if command -v xclock >/dev/null; then

@@ -172,7 +172,7 @@ TEST_F(PlaceListDialog, TheListIsReadOnceWhenTheDialogOpens) {
     static const char* const KEYS = "{Enter}{Enter}3{Enter}";
     plat::PcSettings settings = testsupport::headlessSettings(KEYS, "2020-12-20 12:00:00");
     settings.video = plat::Video::Sdl;  // the window maker below gives the keyboard
-    plat::Pc pc(settings, [](plat::Surface&, const plat::PcClock& clock, const plat::SdlOptions&, plat::EndProgram end,
+    plat::Pc pc(settings, [](plat::Surface&, const plat::PcClock& clock, const plat::WindowOptions&, plat::EndProgram end,
                              std::string*) -> std::unique_ptr<plat::Backend> {
         return std::make_unique<KeysWithAStep>(plat::makeHeadlessBackend(clock, KEYS, std::move(end)), [](int read) {
             if (read == 0) std::filesystem::remove(ziru::PLACE_LIST_FILE);

@@ -42,12 +42,24 @@ protected:
 TEST_F(Settings, Defaults) {
     const auto [s, said] = read();
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->video, plat::Video::Sdl);
+    EXPECT_EQ(s->video, plat::Video::Window);
     EXPECT_EQ(s->scale, 0);
     EXPECT_EQ(s->keys, "");
     EXPECT_FALSE(s->clock);
     EXPECT_EQ(s->snapshot, "");
     EXPECT_EQ(said, "");
+}
+
+TEST_F(Settings, EachWindowHasItsName) {
+    const std::pair<const char*, plat::Video> cases[] = {
+        {"window", plat::Video::Window}, {"x11", plat::Video::X11}, {"sdl", plat::Video::Sdl}, {"headless", plat::Video::Headless}};
+    for (const auto& [name, video] : cases) {
+        setenv("ZIRU_VIDEO", name, 1);
+        const auto [s, said] = read();
+        ASSERT_TRUE(s) << name;
+        EXPECT_EQ(s->video, video) << name;
+        EXPECT_EQ(said, "") << name;
+    }
 }
 
 TEST_F(Settings, Values) {
