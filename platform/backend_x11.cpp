@@ -543,7 +543,7 @@ private:
         if (!whole && bytes <= SMALL_PUT_BYTES && xcb_ != nullptr) {
             // Converted into memory of its own, a few rows in the cache, instead of the window's
             // image; the window's image is only used for its own, larger areas, which it converts.
-            small_.resize(bytes);
+            if (small_.size() < SMALL_PUT_BYTES) small_.resize(SMALL_PUT_BYTES);  // once, not at every size
             convertScaled(surface_, r, at.scale, table_,
                           PixelTarget{small_.data(), static_cast<int>(w) * table_.bytesPerPixel, pictureW, pictureH,
                                       out.left, out.top});

@@ -8,7 +8,8 @@
 set -euo pipefail
 build=(
   cmake make g++ pkg-config                 # build
-  libsdl2-dev libx11-dev libwayland-dev libpng-dev  # window (its X and Wayland connections), snapshots
+  libx11-dev libx11-xcb-dev libxext-dev     # the window on the X library (with its shared memory)
+  libsdl2-dev libwayland-dev libpng-dev     # the window through SDL (Wayland), snapshots
   hershey-fonts-data console-setup-linux    # the fonts built into the programs
   binutils                                  # strip: the set-up installs the programs without debug information
 )

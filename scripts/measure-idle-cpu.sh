@@ -2,10 +2,12 @@
 # Measures what idle windows cost under Xvfb, all over the same stretch of seconds so that the
 # machine's load falls on each alike: the platform probe (which polls for keys like the clock
 # loop), each clock module that is built in a working directory of its own (Köln; the seconds of
-# the Times and the Stars module run), and, when x11-apps is installed, `xclock -update 1` as the
-# desktop's analogue clock with a seconds hand. CPU time is the nanoseconds on the CPU of all the
-# process's threads (/proc/PID/task/*/schedstat, first field), which the clock ticks of
-# /proc/PID/stat are too coarse for.
+# the Times and the Stars module run), the floor of a window with seconds (x_floor of the test
+# build: one small image a second, nothing else), and, when x11-apps is installed,
+# `xclock -update 1` as the desktop's analogue clock with a seconds hand. CPU time is the
+# nanoseconds on the CPU of all the process's threads (/proc/PID/task/*/schedstat, first field),
+# which the clock ticks of /proc/PID/stat are too coarse for. ZIRU_VIDEO chooses the window
+# (default: window).
 # Before that, the start: each module, xclock and (when installed) sunclock from exec to its
 # mapped window, one after the other in interleaved rounds, with the CPU taken by then (the
 # helper map_timer of the test build); medians, and each module's ratio to xclock and sunclock.
@@ -81,6 +83,10 @@ for m in "${modules[@]}"; do
   (cd "$work/$program" && exec env ZIRU_VIDEO="${ZIRU_VIDEO:-window}" "$build/bin/$program") &
   pids+=($!); names+=("$name window")
 done
+if [ -x "$build/bin/x_floor" ]; then
+  "$build/bin/x_floor" &
+  pids+=($!); names+=("floor (x_floor)")
+fi
 if command -v xclock >/dev/null; then
   xclock -update 1 &
   pids+=($!); names+=("xclock -update 1")
@@ -93,10 +99,20 @@ start=$(date +%s.%N)
 sleep "$seconds"
 after=(); for pid in "${pids[@]}"; do after+=("$(cpu_ns "$pid")"); done
 end=$(date +%s.%N)
+xclock_ns=0; floor_ns=0
 for i in "${!pids[@]}"; do
-  awk -v n="${names[$i]}" -v ns=$((after[i] - before[i])) -v s="$start" -v e="$end" \
+  case ${names[$i]} in
+    xclock*) xclock_ns=$((after[i] - before[i])) ;;
+    floor*) floor_ns=$((after[i] - before[i])) ;;
+  esac
+done
+for i in "${!pids[@]}"; do
+  awk -v n="${names[$i]}" -v ns=$((after[i] - before[i])) -v s="$start" -v e="$end" -v x="$xclock_ns" -v f="$floor_ns" \
       -v th="$(threads "${pids[$i]}")" 'BEGIN {
     wall = e - s; cpu = ns / 1e9
-    printf "%s: %.4f s CPU in %.1f s wall = %.3f %% of one core (%d threads)\n", n, cpu, wall, 100 * cpu / wall, th
+    printf "%s: %.4f s CPU in %.1f s wall = %.3f %% of one core (%d threads)", n, cpu, wall, 100 * cpu / wall, th
+    if (n !~ /^xclock/ && x > 0) printf ", %.2f x xclock", ns / x
+    if (n !~ /^(xclock|floor)/ && f > 0) printf ", %.2f x floor", ns / f
+    printf "\n"
   }'
 done
