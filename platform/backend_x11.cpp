@@ -557,15 +557,7 @@ private:
         }
         XImage* image = image_->image();
         auto* pixels = reinterpret_cast<uint8_t*>(image->data);
-        if (whole) {
-            for (int y = 0; y < height_; ++y) {
-                uint8_t* row = pixels + static_cast<size_t>(y) * static_cast<size_t>(image->bytes_per_line);
-                for (int x = 0; x < width_; ++x) {
-                    std::memcpy(row + static_cast<size_t>(x) * static_cast<size_t>(table_.bytesPerPixel),
-                                &table_.pixelOf[0], static_cast<size_t>(table_.bytesPerPixel));
-                }
-            }
-        }
+        if (whole) paintBlack(*image);
         const size_t origin = static_cast<size_t>(at.top) * static_cast<size_t>(image->bytes_per_line) +
                               static_cast<size_t>(at.left) * static_cast<size_t>(table_.bytesPerPixel);
         convertScaled(surface_, r, at.scale, table_, PixelTarget{pixels + origin, image->bytes_per_line, pictureW, pictureH});
@@ -573,6 +565,19 @@ private:
                                 : Rect{out.left + at.left, out.top + at.top, out.right + at.left, out.bottom + at.top};
         put(area);
         logPresent(presentLog_, r);
+    }
+
+    // The window's black, under and around the picture.
+    void paintBlack(XImage& image) const {
+        const auto bpp = static_cast<size_t>(table_.bytesPerPixel);
+        for (int y = 0; y < height_; ++y) {
+            uint8_t* row = reinterpret_cast<uint8_t*>(image.data) + static_cast<size_t>(y) * static_cast<size_t>(image.bytes_per_line);
+            if (bpp == 4) {
+                std::fill_n(reinterpret_cast<uint32_t*>(row), width_, table_.pixelOf[0]);
+                continue;
+            }
+            for (int x = 0; x < width_; ++x) std::memcpy(row + static_cast<size_t>(x) * bpp, &table_.pixelOf[0], bpp);
+        }
     }
 
     void put(const Rect& area) {

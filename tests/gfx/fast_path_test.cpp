@@ -224,6 +224,26 @@ TEST(FastPaths, PresentConversionMatchesThePlainLoop) {
             expectSameRect(out, {r.left * scale, r.top * scale, std::min((r.right + 1) * scale, w) - 1,
                                  std::min((r.bottom + 1) * scale, h) - 1},
                            trial);
+            // Into memory of the area's own (a small present's buffer): the same rows, nothing
+            // written before or after it.
+            const size_t bpp = static_cast<size_t>(table.bytesPerPixel);
+            const int areaW = out.right - out.left + 1, areaH = out.bottom - out.top + 1;
+            const int areaPitch = areaW * table.bytesPerPixel + 5;
+            constexpr size_t GUARD = 16;
+            std::vector<uint8_t> own(GUARD + static_cast<size_t>(areaPitch) * static_cast<size_t>(areaH) + GUARD, 0x5A);
+            const Rect ownOut = plat::convertScaled(s, r, scale, table,
+                                                    {own.data() + GUARD, areaPitch, w, h, out.left, out.top});
+            expectSameRect(ownOut, out, trial);
+            for (int y = 0; y < areaH; ++y) {
+                const uint8_t* want = plainPixels.data() + static_cast<size_t>(out.top + y) * static_cast<size_t>(pitch) +
+                                      static_cast<size_t>(out.left) * bpp;
+                const uint8_t* got = own.data() + GUARD + static_cast<size_t>(y) * static_cast<size_t>(areaPitch);
+                ASSERT_EQ(std::memcmp(got, want, static_cast<size_t>(areaW) * bpp), 0) << "trial " << trial << " row " << y;
+            }
+            for (size_t i = 0; i < GUARD; ++i) {
+                ASSERT_EQ(own[i], 0x5A) << "trial " << trial;
+                ASSERT_EQ(own[own.size() - 1 - i], 0x5A) << "trial " << trial;
+            }
         } else {
             EXPECT_LT(out.right, out.left) << "trial " << trial;
         }
