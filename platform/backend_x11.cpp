@@ -13,6 +13,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <clocale>
 #include <cstdio>
@@ -171,6 +172,15 @@ private:
     bool shared_ = false;
 };
 
+// The atoms the window uses, in the order of ATOM_NAMES.
+struct Atoms {
+    Atom protocols, deleteWindow, ping, state, fullscreen, workArea, utf8String, name, pid, windowType, typeNormal,
+        icon;
+};
+constexpr std::array<const char*, 12> ATOM_NAMES = {
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WORKAREA",
+    "UTF8_STRING", "_NET_WM_NAME", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_ICON"};
+
 class X11Backend final : public Backend {
 public:
     X11Backend(const X11Library& x, Display* d, Surface& surface, const PcClock& clock, const WindowOptions& options,
@@ -202,11 +212,11 @@ public:
         useShm_ = x_.shm.QueryExtension != nullptr && x_.shm.QueryExtension(d_) &&
                   (name.starts_with(":") || name.starts_with("unix:"));
 
-        atoms_.protocols = atom("WM_PROTOCOLS");
-        atoms_.deleteWindow = atom("WM_DELETE_WINDOW");
-        atoms_.ping = atom("_NET_WM_PING");
-        atoms_.state = atom("_NET_WM_STATE");
-        atoms_.fullscreen = atom("_NET_WM_STATE_FULLSCREEN");
+        // All atoms in one round trip.
+        static_assert(sizeof(Atoms) == ATOM_NAMES.size() * sizeof(Atom));
+        std::array<char*, ATOM_NAMES.size()> names;
+        for (size_t i = 0; i < names.size(); ++i) names[i] = const_cast<char*>(ATOM_NAMES[i]);
+        x_.InternAtoms(d_, names.data(), static_cast<int>(names.size()), False, reinterpret_cast<Atom*>(&atoms_));
 
         const int displayW = DisplayWidth(d_, screen), displayH = DisplayHeight(d_, screen);
         if (scale <= 0) {
@@ -277,8 +287,6 @@ public:
     std::optional<std::string> unusedKeys() const override { return std::nullopt; }
 
 private:
-    Atom atom(const char* name) const { return x_.InternAtom(d_, name, False); }
-
     // The work area the window manager leaves (_NET_WORKAREA of the first desktop), else the display.
     std::pair<int, int> usableSize(::Window root, int displayW, int displayH) const {
         Atom type = 0;
@@ -286,7 +294,7 @@ private:
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         std::pair<int, int> size{displayW, displayH};
-        if (x_.GetWindowProperty(d_, root, atom("_NET_WORKAREA"), 0, 4, False, XA_CARDINAL, &type, &format, &count,
+        if (x_.GetWindowProperty(d_, root, atoms_.workArea, 0, 4, False, XA_CARDINAL, &type, &format, &count,
                                  &after, &data) == Success && data != nullptr) {
             if (format == 32 && count >= 4) {
                 const auto* area = reinterpret_cast<const long*>(data);
@@ -315,15 +323,14 @@ private:
         XClassHint classHint{className.data(), className.data()};
         x_.SetWMProperties(d_, window_, nullptr, nullptr, nullptr, 0, &size, &hints, &classHint);
         x_.StoreName(d_, window_, WINDOW_TITLE);
-        const Atom utf8 = atom("UTF8_STRING");
-        x_.ChangeProperty(d_, window_, atom("_NET_WM_NAME"), utf8, 8, PropModeReplace,
+                x_.ChangeProperty(d_, window_, atoms_.name, atoms_.utf8String, 8, PropModeReplace,
                           reinterpret_cast<const unsigned char*>(WINDOW_TITLE),
                           static_cast<int>(std::strlen(WINDOW_TITLE)));
         const long pid = getpid();
-        x_.ChangeProperty(d_, window_, atom("_NET_WM_PID"), XA_CARDINAL, 32, PropModeReplace,
+        x_.ChangeProperty(d_, window_, atoms_.pid, XA_CARDINAL, 32, PropModeReplace,
                           reinterpret_cast<const unsigned char*>(&pid), 1);
-        const long normal = static_cast<long>(atom("_NET_WM_WINDOW_TYPE_NORMAL"));
-        x_.ChangeProperty(d_, window_, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+        const long normal = static_cast<long>(atoms_.typeNormal);
+        x_.ChangeProperty(d_, window_, atoms_.windowType, XA_ATOM, 32, PropModeReplace,
                           reinterpret_cast<const unsigned char*>(&normal), 1);
         Atom protocols[] = {atoms_.deleteWindow, atoms_.ping};
         x_.SetWMProtocols(d_, window_, protocols, 2);
@@ -339,7 +346,7 @@ private:
                                                  (static_cast<uint32_t>(icon.rgba[i]) << 16) |
                                                  (static_cast<uint32_t>(icon.rgba[i + 1]) << 8) | icon.rgba[i + 2]));
             }
-            x_.ChangeProperty(d_, window_, atom("_NET_WM_ICON"), XA_CARDINAL, 32, PropModeReplace,
+            x_.ChangeProperty(d_, window_, atoms_.icon, XA_CARDINAL, 32, PropModeReplace,
                               reinterpret_cast<const unsigned char*>(argb.data()), static_cast<int>(argb.size()));
         }
     }
@@ -609,9 +616,7 @@ private:
     int fd_ = -1;
     ::Window window_ = 0;
     GC gc_ = nullptr;
-    struct {
-        Atom protocols, deleteWindow, ping, state, fullscreen;
-    } atoms_{};
+    Atoms atoms_{};
     XIM im_ = nullptr;
     XIC ic_ = nullptr;
     bool inputMethodTried_ = false;

@@ -13,13 +13,14 @@
 
 namespace plat {
 
-#define ZIRU_X11_FUNCTIONS(X)                                                                        \
-    X(OpenDisplay) X(CloseDisplay) X(CreateWindow) X(DestroyWindow) X(MapWindow)  \
-    X(SetWMProperties) X(StoreName) X(ChangeProperty) X(InternAtom) X(SetWMProtocols) X(CreateGC)    \
-    X(FreeGC) X(CreateImage) X(PutImage) X(Flush) X(Sync) X(Pending) X(EventsQueued) X(NextEvent)    \
-    X(LookupString) X(utf8LookupString) X(OpenIM) X(CloseIM) X(CreateIC) X(DestroyIC) X(SetICFocus)  \
-    X(UnsetICFocus) X(FilterEvent) X(SetLocaleModifiers) X(GetWindowProperty) X(Free) X(SendEvent)   \
-    X(SetErrorHandler) X(RefreshKeyboardMapping) X(kbSetDetectableAutoRepeat) X(GetWindowAttributes)        \
+#define ZIRU_X11_FUNCTIONS(X)                                                                      \
+    X(OpenDisplay) X(CloseDisplay) X(CreateWindow) X(DestroyWindow) X(MapWindow)                   \
+    X(SetWMProperties) X(StoreName) X(ChangeProperty) X(InternAtom) X(InternAtoms)                 \
+    X(SetWMProtocols) X(CreateGC) X(FreeGC) X(CreateImage) X(PutImage) X(Flush) X(Sync)            \
+    X(Pending) X(EventsQueued) X(NextEvent) X(LookupString) X(utf8LookupString) X(OpenIM)          \
+    X(CloseIM) X(CreateIC) X(DestroyIC) X(SetICFocus) X(UnsetICFocus) X(FilterEvent)               \
+    X(SetLocaleModifiers) X(GetWindowProperty) X(Free) X(SendEvent) X(SetErrorHandler)             \
+    X(RefreshKeyboardMapping) X(kbSetDetectableAutoRepeat) X(GetWindowAttributes)                  \
     X(GContextFromGC)
 
 #define ZIRU_XSHM_FUNCTIONS(X) X(QueryExtension) X(CreateImage) X(Attach) X(Detach) X(PutImage)
