@@ -151,19 +151,7 @@ public:
     }
 
     // Asks the window manager to end its fullscreen, as the desktop's own key would.
-    void endFullscreen() const {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = window_;
-        ev.xclient.message_type = x_.InternAtom(display_, "_NET_WM_STATE", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = 0;  // remove
-        ev.xclient.data.l[1] = static_cast<long>(x_.InternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False));
-        ev.xclient.data.l[3] = 1;  // from an application
-        x_.SendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &ev);
-        x_.Flush(display_);
-    }
+    void endFullscreen() const { askFullscreen(x_, display_, window_, FullscreenChange::End); }
 
 private:
     static constexpr long MAX_PUT_BYTES = 256 * 1024;

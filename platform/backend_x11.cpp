@@ -174,12 +174,11 @@ private:
 
 // The atoms the window uses, in the order of ATOM_NAMES.
 struct Atoms {
-    Atom protocols, deleteWindow, ping, state, fullscreen, workArea, utf8String, name, pid, windowType, typeNormal,
-        icon;
+    Atom protocols, deleteWindow, ping, workArea, utf8String, name, pid, windowType, typeNormal, icon;
 };
-constexpr std::array<const char*, 12> ATOM_NAMES = {
-    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WORKAREA",
-    "UTF8_STRING", "_NET_WM_NAME", "_NET_WM_PID", "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_ICON"};
+constexpr std::array<const char*, 10> ATOM_NAMES = {
+    "WM_PROTOCOLS", "WM_DELETE_WINDOW", "_NET_WM_PING", "_NET_WORKAREA", "UTF8_STRING", "_NET_WM_NAME", "_NET_WM_PID",
+    "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_ICON"};
 
 class X11Backend final : public Backend {
 public:
@@ -500,18 +499,8 @@ private:
         for (char c : cp437::typedKeys(text)) keys_.push_back(static_cast<uint8_t>(c));
     }
 
-    // Asks the window manager to toggle the fullscreen, its own or ours alike.
     void toggleFullscreen() {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = window_;
-        ev.xclient.message_type = atoms_.state;
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = 2;  // toggle
-        ev.xclient.data.l[1] = static_cast<long>(atoms_.fullscreen);
-        ev.xclient.data.l[3] = 1;  // from an application
-        x_.SendEvent(d_, RootWindow(d_, DefaultScreen(d_)), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                     &ev);
+        askFullscreen(x_, d_, window_, FullscreenChange::Toggle);
         wholePicture_ = true;
     }
 

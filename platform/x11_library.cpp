@@ -62,4 +62,17 @@ const X11Library* loadX11Library(std::string* error) {
     return &library;
 }
 
+void askFullscreen(const X11Library& x, Display* d, ::Window w, FullscreenChange change) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = x.InternAtom(d, "_NET_WM_STATE", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(change);
+    ev.xclient.data.l[1] = static_cast<long>(x.InternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
+    ev.xclient.data.l[3] = 1;  // from an application
+    x.SendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    x.Flush(d);
+}
+
 }  // namespace plat

@@ -54,4 +54,9 @@ struct X11Library {
 // nullptr with *error set when it or one of its functions is missing.
 const X11Library* loadX11Library(std::string* error);
 
+// Asks the window manager to change the window's fullscreen (_NET_WM_STATE_FULLSCREEN), its own
+// or the program's alike.
+enum class FullscreenChange : long { End = 0, Toggle = 2 };
+void askFullscreen(const X11Library& x, Display* d, ::Window w, FullscreenChange change);
+
 }  // namespace plat
