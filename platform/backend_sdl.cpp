@@ -1,9 +1,10 @@
-// The sdl backend: the window "Zyklora-Uhr", with the keyboard as DOS key codes. The window keeps
-// its size from mode to mode and may be resized or made fullscreen (F11); the picture stands
-// centred at the largest whole factor that fits, on black. It goes through the window surface
-// without GL (one thread, no measurable CPU when idle), or on Wayland, where SDL gives the window
-// no surface, through the compositor's shared memory; only the pixels that changed since the
-// last present are converted and updated.
+// The sdl backend: the window "Zyklora-Uhr" through SDL, in a Wayland session or when asked for
+// (outside one the x11 backend draws the same window on the X library alone, at less cost), with
+// the keyboard as DOS key codes. The window keeps its size from mode to mode and may be resized
+// or made fullscreen (F11); the picture stands centred at the largest whole factor that fits, on
+// black. It goes through the window surface without GL (one thread, no measurable CPU when
+// idle), or on Wayland, where SDL gives the window no surface, through the compositor's shared
+// memory; only the pixels that changed since the last present are converted and updated.
 #include <poll.h>
 
 #include <algorithm>
