@@ -358,18 +358,18 @@ private:
         const ScopedEnvironment cache({{"XCOMPOSECACHE", composeCacheDirectory()}});
         const char* current = std::setlocale(LC_CTYPE, nullptr);
         const std::string before = current != nullptr ? current : "C";
-        if (std::setlocale(LC_CTYPE, "") != nullptr) {
-            x_.SetLocaleModifiers("");
-            im_ = x_.OpenIM(d_, nullptr, nullptr, nullptr);
-            if (im_ != nullptr) {
-                ic_ = x_.CreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window_,
-                                  XNFocusWindow, window_, nullptr);
-                if (ic_ == nullptr) {
-                    x_.CloseIM(im_);
-                    im_ = nullptr;
-                } else if (focused_) {
-                    x_.SetICFocus(ic_);
-                }
+        // A locale the system lacks leaves the one before, whose table has the dead keys too.
+        std::setlocale(LC_CTYPE, "");
+        x_.SetLocaleModifiers("");
+        im_ = x_.OpenIM(d_, nullptr, nullptr, nullptr);
+        if (im_ != nullptr) {
+            ic_ = x_.CreateIC(im_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, window_,
+                              XNFocusWindow, window_, nullptr);
+            if (ic_ == nullptr) {
+                x_.CloseIM(im_);
+                im_ = nullptr;
+            } else if (focused_) {
+                x_.SetICFocus(ic_);
             }
         }
         std::setlocale(LC_CTYPE, before.c_str());
