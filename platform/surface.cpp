@@ -296,6 +296,7 @@ void Surface::resize(int width, int height) {
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), BACKGROUND);
     lastArc_ = {};
     dirty_ = {0, 0, width_ - 1, height_ - 1};
+    written_ = dirty_;
 }
 
 uint8_t Surface::pixel(int x, int y) const {
@@ -313,14 +314,16 @@ void Surface::touch(int l, int t, int r, int b) {
 }
 
 void Surface::addDirty(int l, int t, int r, int b) {
-    if (!hasDirty()) {
-        dirty_ = {l, t, r, b};
-        return;
+    for (Rect* area : {&dirty_, &written_}) {
+        if (area->right < area->left) {
+            *area = {l, t, r, b};
+            continue;
+        }
+        area->left = std::min(area->left, l);
+        area->top = std::min(area->top, t);
+        area->right = std::max(area->right, r);
+        area->bottom = std::max(area->bottom, b);
     }
-    dirty_.left = std::min(dirty_.left, l);
-    dirty_.top = std::min(dirty_.top, t);
-    dirty_.right = std::max(dirty_.right, r);
-    dirty_.bottom = std::max(dirty_.bottom, b);
 }
 
 Rect Surface::takeDirty() {

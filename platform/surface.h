@@ -121,6 +121,11 @@ public:
 
     Rect takeDirty();  // union of what changed since the last takeDirty; empty: right < left
     bool hasDirty() const { return dirty_.right >= dirty_.left; }
+    // The same union since the last markWritten, apart from the presents' takeDirty: a painter
+    // that keeps a copy of its area learns from it whether anything else drew there meanwhile
+    // (one such painter per surface: the Times dial's seconds disc).
+    void markWritten() { written_ = {0, 0, -1, -1}; }
+    Rect writtenSinceMark() const { return written_; }
 
 private:
     void touch(int l, int t, int r, int b);
@@ -149,6 +154,7 @@ private:
     int justH_ = JUSTIFY_LEFT, justV_ = JUSTIFY_TOP;
     ArcCoords lastArc_{};
     Rect dirty_{0, 0, -1, -1};
+    Rect written_{0, 0, -1, -1};
     // floodFill's map (all 0 between fills) and work lists, kept so that the seconds' fill
     // each second allocates nothing.
     std::vector<uint8_t> floodVisited_;

@@ -99,15 +99,40 @@ void SecondsDisc::keep(const plat::Surface& s, DialPoint c) {
     if (!keptOutsideWindow(again, {R, R})) kept_.clear();
 }
 
+bool SecondsDisc::insideWindow(const plat::Rect& area, DialPoint c) const {
+    if (area.right < area.left) return true;
+    const int left = area.left - (c.x - R), right = area.right - (c.x - R);
+    const int top = area.top - (c.y - R), bottom = area.bottom - (c.y - R);
+    if (top < 0 || bottom >= BOX || window_.empty()) return false;
+    for (int y = top; y <= bottom; ++y) {
+        const Span w = window_[static_cast<size_t>(y)];
+        if (left < w.left || right > w.right) return false;  // also where the row has no window
+    }
+    return true;
+}
+
 void SecondsDisc::paint(plat::Surface& s, DialPoint c) {
-    if (!keptStillStands(s, c)) {
+    const bool onlyWindowDrawn = keptAtMark_ && c.x == keptCentre_.x && c.y == keptCentre_.y &&
+                                 s.lineThickness() == plat::NORMAL_WIDTH && boxOnScreen(s, c) &&
+                                 insideWindow(s.writtenSinceMark(), c);
+    if (onlyWindowDrawn) {
+        // Outside the window the box is still the kept disc.
+        for (int y = 0; y < BOX; ++y) {
+            const Span w = window_[static_cast<size_t>(y)];
+            if (w.right < w.left) continue;
+            s.putRow(c.x - R + w.left, c.y - R + y, &kept_[static_cast<size_t>(y) * BOX + static_cast<size_t>(w.left)],
+                     w.right - w.left + 1);
+        }
+    } else if (keptStillStands(s, c)) {
+        for (int y = 0; y < BOX; ++y) s.putRow(c.x - R, c.y - R + y, &kept_[static_cast<size_t>(y) * BOX], BOX);
+    } else {
         paintSecondsDisc(s, c);
         keep(s, c);
-        return;
     }
-    for (int y = 0; y < BOX; ++y) s.putRow(c.x - R, c.y - R + y, &kept_[static_cast<size_t>(y) * BOX], BOX);
     s.setColour(WINDOW_COLOUR);
     s.setFillStyle(plat::FillPattern::Solid, WINDOW_COLOUR);
+    keptAtMark_ = !kept_.empty();
+    s.markWritten();
 }
 
 }  // namespace ziru

@@ -11,6 +11,7 @@
 
 namespace plat {
 class Surface;
+struct Rect;
 }
 
 namespace ziru {
@@ -25,11 +26,13 @@ constexpr int SECONDS_WINDOW_DY = 20;
 // fill style at the window's.
 void paintSecondsDisc(plat::Surface& s, DialPoint c);
 
-// paintSecondsDisc with the same pixels, changed area and drawing state, from a kept copy
-// where it can. The kept disc K is one that a painting left and that a further painting would
-// leave as it is outside the window. Then for any screen that equals K outside the window the
-// painting gives K: the window is repainted whole, and whatever stands in it can only block the
-// flood fill, which outside the window finds nothing but pixels it already has.
+// paintSecondsDisc with the same pixels and drawing state, from a kept copy where it can; its
+// changed area covers every pixel it changed and lies inside the painting's. The kept disc K is
+// one that a painting left and that a further painting would leave as it is outside the window.
+// Then for any screen that equals K outside the window the painting gives K: the window is
+// repainted whole, and whatever stands in it can only block the flood fill, which outside the
+// window finds nothing but pixels it already has. While nothing has been drawn outside the
+// window since the box was K (the seconds figure stands in it), only the window is copied back.
 class SecondsDisc {
 public:
     void paint(plat::Surface& s, DialPoint c);
@@ -41,12 +44,16 @@ private:
     bool boxOnScreen(const plat::Surface& s, DialPoint c) const;
     bool keptStillStands(const plat::Surface& s, DialPoint c) const;
     bool keptOutsideWindow(const plat::Surface& s, DialPoint c) const;  // the box inside the screen
+    bool insideWindow(const plat::Rect& area, DialPoint c) const;  // every pixel of the area
     void keep(const plat::Surface& s, DialPoint c);
     void measureWindow();
 
     std::vector<Span> window_;     // per row of the box: the window's span (convex: one per row)
     std::vector<uint8_t> kept_;    // the box, row by row; empty: nothing kept
     DialPoint keptCentre_{};
+    // The box was the kept disc when the surface was last marked (Surface::markWritten): while
+    // nothing but the window has been drawn on since, the box still is the kept disc outside it.
+    bool keptAtMark_ = false;
 };
 
 }  // namespace ziru

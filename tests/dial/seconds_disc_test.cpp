@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "dial/dial_support.h"
 #include "zeiten/seconds_disc.h"
@@ -19,6 +20,9 @@ struct Twin {
     ClockState st;
     ziru::TimesDial kept, plain;
     plat::Surface a, b;
+    std::vector<uint8_t> before_;  // the kept screen at the last look
+    plat::Rect keptChanged{0, 0, -1, -1}, paintedChanged{0, 0, -1, -1};  // at the last look
+    plat::Rect keptBackground{0, 0, -1, -1}, paintedBackground{0, 0, -1, -1};  // by the last second's disc
 
     explicit Twin(const ClockState& state) : st(state) {
         kept.useProfile(TIMES_PROFILE);
@@ -44,6 +48,8 @@ struct Twin {
         kept.secondsBackground(st, a);
         ziru::paintSecondsDisc(b, ziru::dialCentre(st));
         if (!same(what + " background")) return false;
+        keptBackground = keptChanged;
+        paintedBackground = paintedChanged;
         if (greeting) {
             kept.greeting(st, a);
             plain.greeting(st, b);
@@ -53,13 +59,30 @@ struct Twin {
         return same(what);
     }
 
+    // The same pixels and drawing state; the kept screen's changed area holds every pixel that
+    // changed since the last look and lies inside the painted screen's.
     bool same(const std::string& what) {
         const plat::Rect da = a.takeDirty(), db = b.takeDirty();
+        keptChanged = da;
+        paintedChanged = db;
         EXPECT_EQ(std::memcmp(a.data(), b.data(), static_cast<size_t>(a.width() * a.height())), 0) << what;
-        EXPECT_EQ(da.left, db.left) << what;
-        EXPECT_EQ(da.top, db.top) << what;
-        EXPECT_EQ(da.right, db.right) << what;
-        EXPECT_EQ(da.bottom, db.bottom) << what;
+        if (da.right >= da.left) {
+            EXPECT_TRUE(db.left <= da.left && db.top <= da.top && da.right <= db.right && da.bottom <= db.bottom)
+                << what << ": changed area (" << da.left << ", " << da.top << ")-(" << da.right << ", " << da.bottom
+                << ") outside the painting's (" << db.left << ", " << db.top << ")-(" << db.right << ", " << db.bottom
+                << ")";
+        }
+        if (before_.size() == static_cast<size_t>(a.width() * a.height())) {
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    if (a.pixel(x, y) == before_[static_cast<size_t>(y * a.width() + x)]) continue;
+                    const bool inside = x >= da.left && x <= da.right && y >= da.top && y <= da.bottom;
+                    EXPECT_TRUE(inside) << what << ": pixel (" << x << ", " << y << ") changed outside the changed area";
+                    if (!inside) return false;
+                }
+            }
+        }
+        before_.assign(a.data(), a.data() + a.width() * a.height());
         EXPECT_EQ(a.colour(), b.colour()) << what;
         EXPECT_EQ(a.fillColour(), b.fillColour()) << what;
         EXPECT_EQ(a.fillPattern(), b.fillPattern()) << what;
@@ -90,6 +113,12 @@ TEST(KeptSecondsDisc, MinutesOfSecondsAsThePaintedDisc) {
             for (int s = 0; s < 60; ++s) {
                 ASSERT_TRUE(t.second(s, midnight, c.place.name + " minute " + std::to_string(minute) + " second " +
                                                       std::to_string(s)));
+                // Once the disc stands, a second copies back the window alone.
+                if (s >= 2 && !midnight) {
+                    EXPECT_LT(t.keptBackground.bottom - t.keptBackground.top,
+                              t.paintedBackground.bottom - t.paintedBackground.top)
+                        << c.place.name << " second " << s;
+                }
             }
         }
     }
