@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -31,15 +33,18 @@ inline void typeSdlKey() {
 }
 
 // Presents at once: a typed key makes keyWaiting return right after its present, without
-// waiting for the next second. A key through the server may come just after a second turned.
-inline void presentNow(plat::Pc& pc, const TypeKey& typeKey) {
+// waiting for the next second. false (printed) when the key has not come within a second.
+inline bool presentNow(plat::Pc& pc, const TypeKey& typeKey, const char* step) {
     typeKey();
-    for (int tries = 0; tries < 3; ++tries) {
-        if (pc.keyboard().keyWaiting()) {
+    const plat::PcInstant due = pc.clock().instant() + std::chrono::seconds(1);
+    while (pc.clock().instant() < due) {
+        if (pc.keyboard().keyWaitingUntil(due)) {
             pc.keyboard().readKey();
-            return;
+            return true;
         }
     }
+    std::printf("%s: the typed key has not come within a second\n", step);
+    return false;
 }
 
 // The palette colour at window pixel (x, y) with the picture placed at `at`: the surface's
@@ -57,20 +62,17 @@ inline bool presentSmallChanges(plat::Pc& pc, const TypeKey& typeKey,
     plat::Surface& s = pc.surface();
     s.setFillStyle(plat::FillPattern::Solid, 14);
     s.bar(10, 20, 30, 40);
-    presentNow(pc, typeKey);
-    if (!shown("small bar")) return false;
+    if (!presentNow(pc, typeKey, "small bar") || !shown("small bar")) return false;
 
     for (int y = 200; y <= 300; ++y)
         for (int x = 300; x <= 400; ++x) s.putPixel(x, y, s.pixel(x, y));
     s.putPixel(350, 260, (s.pixel(350, 260) + 1) % plat::COLOUR_COUNT);
     s.putPixel(320, 290, (s.pixel(320, 290) + 5) % plat::COLOUR_COUNT);
-    presentNow(pc, typeKey);
-    if (!shown("repainted disc")) return false;
+    if (!presentNow(pc, typeKey, "repainted disc") || !shown("repainted disc")) return false;
 
     s.setFillStyle(plat::FillPattern::Solid, 9);
     s.bar(600, 440, 639, 479);
-    presentNow(pc, typeKey);
-    return shown("corner");
+    return presentNow(pc, typeKey, "corner") && shown("corner");
 }
 
 }  // namespace readback

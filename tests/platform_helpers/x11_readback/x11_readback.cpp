@@ -91,7 +91,8 @@ long cardinal(Display* d, ::Window w, Atom property) {
     return found;
 }
 
-// A key pressed and released on the window, sent by the server as by another client.
+// A key pressed and released on the window, sent by the server as by another client. It is at
+// the window's connection before the helper goes on, as a key typed while the program draws.
 void tapKey(Display* d, ::Window w, KeySym sym) {
     XEvent ev{};
     ev.xkey.display = d;
@@ -105,7 +106,8 @@ void tapKey(Display* d, ::Window w, KeySym sym) {
     XSendEvent(d, w, False, KeyPressMask, &ev);
     ev.type = KeyRelease;
     XSendEvent(d, w, False, KeyReleaseMask, &ev);
-    XFlush(d);
+    XSync(d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
 // The x11 backend's window through a connection of the helper's own (the process's
@@ -203,6 +205,7 @@ bool presentUntilViewable(plat::Pc& pc, const XWindowRef& w) {
             return true;
         }
     }
+    std::printf("the window is not shown\n");
     return false;
 }
 
@@ -261,10 +264,13 @@ int main(int argc, char** argv) {
     settings.scale = std::atoi(argv[1]);
     try {
         plat::Pc pc(settings, backend->make);
+        plat::Surface& s = pc.surface();
         const XWindowRef w = backend->window();
         if (w.display == nullptr) return 2;
-        auto presentNow = [&](plat::Pc& p) { readback::presentNow(p, w.typeKey); };
-        plat::Surface& s = pc.surface();
+        // Presents at once and compares.
+        auto presentsSame = [&](const char* step) {
+            return readback::presentNow(pc, w.typeKey, step) && sameAsSurface(w, s, step);
+        };
         const int scale = settings.scale;
 
         noise(s, 1);
@@ -273,23 +279,19 @@ int main(int argc, char** argv) {
         if (!presentSmallChanges(pc, w.typeKey, [&](const char* step) { return sameAsSurface(w, s, step); })) return 1;
 
         noise(s, 2);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "new whole picture")) return 1;
+        if (!presentsSame("new whole picture")) return 1;
 
         // The window keeps its size from mode to mode; text mode stands centred in the frame.
         const int frameW = plat::SCREEN_WIDTH * scale, frameH = plat::SCREEN_HEIGHT * scale;
         pc.textMode();
         noise(s, 3);
-        presentNow(pc);
-        if (!hasSize(w, frameW, frameH, "text mode") || !sameAsSurface(w, s, "text mode")) return 1;
+        if (!presentsSame("text mode") || !hasSize(w, frameW, frameH, "text mode")) return 1;
         s.setFillStyle(plat::FillPattern::Solid, 12);
         s.bar(0, 390, 20, 399);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "text mode, small bar")) return 1;
+        if (!presentsSame("text mode, small bar")) return 1;
         pc.graphicsMode();
         noise(s, 4);
-        presentNow(pc);
-        if (!hasSize(w, frameW, frameH, "back to graphics") || !sameAsSurface(w, s, "back to graphics")) return 1;
+        if (!presentsSame("back to graphics") || !hasSize(w, frameW, frameH, "back to graphics")) return 1;
 
         // Resized to 1.7 times the frame: the largest whole factor that fits, centred on black.
         const int resizedW = plat::SCREEN_WIDTH * 17 / 10, resizedH = plat::SCREEN_HEIGHT * 17 / 10;
@@ -303,8 +305,7 @@ int main(int argc, char** argv) {
         if (!becomes(resizedW, resizedH, "resized")) return 1;
         s.setFillStyle(plat::FillPattern::Solid, 14);
         s.bar(630, 470, 639, 479);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "resized, small bar")) return 1;
+        if (!presentsSame("resized, small bar")) return 1;
 
         // F11 and the window manager's fullscreen fill the screen and come back to the size before.
         const int screenW = DisplayWidth(w.display, DefaultScreen(w.display));
@@ -313,8 +314,7 @@ int main(int argc, char** argv) {
         if (!becomes(screenW, screenH, "F11")) return 1;
         pc.textMode();
         noise(s, 5);
-        presentNow(pc);
-        if (!sameAsSurface(w, s, "fullscreen text mode")) return 1;
+        if (!presentsSame("fullscreen text mode")) return 1;
         w.pressF11();
         if (!becomes(resizedW, resizedH, "F11 again")) return 1;
         toggleFullscreenByWindowManager(w);
