@@ -125,6 +125,8 @@ TEST_P(RealWindow, ShowsThePictureWithTheProgramIconAndClassAndTakesTypedKeys) {
     EXPECT_EQ(loggedKeys(logLines(dir.file("probe.log"))), (std::vector<int>{'x', 132, 27}))  // ä typed into the window
         << readBytes(dir.file("probe.log"));
     EXPECT_EQ(readBytes(dir.file("snapshot.png")).substr(1, 3), "PNG");
+    // The X library's window is made without SDL.
+    EXPECT_EQ(readBytes(dir.file("sdl_libraries.txt")).empty(), x11()) << readBytes(dir.file("sdl_libraries.txt"));
 
     const plat::RgbaImage icon = plat::readRgbaPng(plat::windowIconPng());
     ASSERT_EQ(icon.width, 64);
