@@ -4,6 +4,7 @@
 # helper wm_close) and exits with the probe's exit status (96: no window, 97: the probe did not
 # end, then killed). Usage: close_window.sh <video> <probe> <wm_close> <working directory>
 set -u
+. "$(dirname "$0")/window_wait.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan.supp"
 cd "$4"
@@ -15,12 +16,4 @@ if [ -z "$window" ]; then
   exit 96
 fi
 "$3" "$window" || { kill -KILL "$pid"; exit 96; }
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill -KILL "$pid"
-  exit 97
-fi
-wait "$pid"
+exit_when_ended "$pid" 97

@@ -6,6 +6,7 @@
 # Exits 90 when a window does not appear, 91 when the clock does not end.
 # Usage: program_window.sh <video> <working directory>
 set -u
+. "$(dirname "$0")/window_wait.sh"
 cd "$2"
 export ZIRU_VIDEO=$1 ZIRU_SCALE=1 ZIRU_PRESENT_LOG=present.log
 ./ziru.exe 2>clock.err &
@@ -55,12 +56,4 @@ press x
 find_window ziru.exe
 size_at dial
 press Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  exit 91
-fi
-wait "$pid"
+exit_when_ended "$pid" 91

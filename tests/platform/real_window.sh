@@ -6,6 +6,7 @@
 # appeared, 91: the probe did not end).
 # Usage: real_window.sh <video> <probe> <working directory> [key names...]
 set -u
+. "$(dirname "$0")/window_wait.sh"
 video=$1
 probe=$2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,12 +30,4 @@ if [ $# -gt 0 ]; then
   xdotool key --delay 30 "$@"
 fi
 xdotool key Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  exit 91
-fi
-wait "$pid"
+exit_when_ended "$pid" 91

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -42,6 +43,7 @@ struct XWindowRef {
     ::Window id = 0;
     readback::TypeKey typeKey;
     std::function<void()> pressF11;
+    std::shared_ptr<Display> own;  // the helper's own connection, closed with the last copy
 };
 
 void pushSdlF11() {
@@ -56,7 +58,7 @@ XWindowRef sdlWindow() {
     SDL_VERSION(&info.version);
     SDL_Window* w = SDL_GetWindowFromID(1);
     if (w == nullptr || SDL_GetWindowWMInfo(w, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return {};
-    return {info.info.x11.display, info.info.x11.window, readback::typeSdlKey, pushSdlF11};
+    return {info.info.x11.display, info.info.x11.window, readback::typeSdlKey, pushSdlF11, nullptr};
 }
 
 // The window's 32-bit property, or -1.
@@ -110,14 +112,14 @@ void tapKey(Display* d, ::Window w, KeySym sym) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 }
 
-// The x11 backend's window through a connection of the helper's own (the process's
-// connection stays open to the end).
+// The x11 backend's window through a connection of the helper's own.
 XWindowRef ownConnectionWindow() {
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) return {};
+    std::shared_ptr<Display> own(d, XCloseDisplay);
     const ::Window w = findOwnWindow(d, DefaultRootWindow(d), XInternAtom(d, "_NET_WM_PID", False));
     if (w == 0) return {};
-    return {d, w, [d, w] { tapKey(d, w, XK_x); }, [d, w] { tapKey(d, w, XK_F11); }};
+    return {d, w, [d, w] { tapKey(d, w, XK_x); }, [d, w] { tapKey(d, w, XK_F11); }, own};
 }
 
 // The low bits of a mask's value, widened to 8 bits (the masks of a true-colour visual).
