@@ -548,6 +548,7 @@ private:
                              static_cast<int16_t>(out.left + at.left), static_cast<int16_t>(out.top + at.top), 0,
                              static_cast<uint8_t>(depth_), static_cast<uint32_t>(bytes), small_.data());
             x_.xcb.flush(xcb_);
+            mayHaveRead_ = true;  // the write reads what has come into the connection's queue
             logPresent(presentLog_, r);
             return;
         }

@@ -4,9 +4,11 @@
 # table menu and the table on the screen (text mode), back to the dial, to the tool box and
 # back to the clock, and writes the window's size at each step to sizes.txt ("step WxH").
 # Exits 90 when a window does not appear, 91 when the clock does not end.
+# Usage: program_window.sh <video> <working directory>
 set -u
-cd "$1"
-export ZIRU_VIDEO=sdl ZIRU_SCALE=1 ZIRU_PRESENT_LOG=present.log
+. "$(dirname "$0")/window_wait.sh"
+cd "$2"
+export ZIRU_VIDEO=$1 ZIRU_SCALE=1 ZIRU_PRESENT_LOG=present.log
 ./ziru.exe 2>clock.err &
 pid=$!
 window=
@@ -20,6 +22,7 @@ find_window() {
     fi
     sleep 0.1
   done
+  echo "no window of $1" >>sizes.txt
   kill "$pid" 2>/dev/null
   exit 90
 }
@@ -53,12 +56,4 @@ press x
 find_window ziru.exe
 size_at dial
 press Escape
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  exit 91
-fi
-wait "$pid"
+exit_when_ended "$pid" 91

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -19,14 +21,30 @@ inline void noise(plat::Surface& s, unsigned seed) {
         for (int x = 0; x < s.width(); ++x) s.putPixel(x, y, static_cast<int>(rng() % plat::COLOUR_COUNT));
 }
 
-// Presents at once: a typed key makes keyWaiting return right after its present, without
-// waiting for the next second.
-inline void presentNow(plat::Pc& pc) {
+// Types a key that the window takes as a key for the program ("x"); the helpers type through
+// SDL's event queue or through the X server.
+using TypeKey = std::function<void()>;
+
+inline void typeSdlKey() {
     SDL_Event ev{};
     ev.type = SDL_TEXTINPUT;
     SDL_strlcpy(ev.text.text, "x", sizeof ev.text.text);
     SDL_PushEvent(&ev);
-    if (pc.keyboard().keyWaiting()) pc.keyboard().readKey();
+}
+
+// Presents at once: a typed key makes keyWaiting return right after its present, without
+// waiting for the next second. false (printed) when the key has not come within a second.
+inline bool presentNow(plat::Pc& pc, const TypeKey& typeKey, const char* step) {
+    typeKey();
+    const plat::PcInstant due = pc.clock().instant() + std::chrono::seconds(1);
+    while (pc.clock().instant() < due) {
+        if (pc.keyboard().keyWaitingUntil(due)) {
+            pc.keyboard().readKey();
+            return true;
+        }
+    }
+    std::printf("%s: the typed key has not come within a second\n", step);
+    return false;
 }
 
 // The palette colour at window pixel (x, y) with the picture placed at `at`: the surface's
@@ -39,24 +57,22 @@ inline int shownColour(const plat::Surface& s, const plat::Placement& at, int x,
 
 // The small changes after a whole picture (a bar; the seconds' way, a whole disc painted again
 // with two of its pixels different; the corner), each presented and checked by shown(step).
-inline bool presentSmallChanges(plat::Pc& pc, const std::function<bool(const char* step)>& shown) {
+inline bool presentSmallChanges(plat::Pc& pc, const TypeKey& typeKey,
+                                const std::function<bool(const char* step)>& shown) {
     plat::Surface& s = pc.surface();
     s.setFillStyle(plat::FillPattern::Solid, 14);
     s.bar(10, 20, 30, 40);
-    presentNow(pc);
-    if (!shown("small bar")) return false;
+    if (!presentNow(pc, typeKey, "small bar") || !shown("small bar")) return false;
 
     for (int y = 200; y <= 300; ++y)
         for (int x = 300; x <= 400; ++x) s.putPixel(x, y, s.pixel(x, y));
     s.putPixel(350, 260, (s.pixel(350, 260) + 1) % plat::COLOUR_COUNT);
     s.putPixel(320, 290, (s.pixel(320, 290) + 5) % plat::COLOUR_COUNT);
-    presentNow(pc);
-    if (!shown("repainted disc")) return false;
+    if (!presentNow(pc, typeKey, "repainted disc") || !shown("repainted disc")) return false;
 
     s.setFillStyle(plat::FillPattern::Solid, 9);
     s.bar(600, 440, 639, 479);
-    presentNow(pc);
-    return shown("corner");
+    return presentNow(pc, typeKey, "corner") && shown("corner");
 }
 
 }  // namespace readback

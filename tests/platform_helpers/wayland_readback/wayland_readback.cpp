@@ -83,19 +83,16 @@ int main(int argc, char** argv) {
         }
         plat::Surface& s = pc.surface();
         noise(s, 1);
-        presentNow(pc);
-        if (!shownAfter(pc, dir, "whole picture")) return 1;
+        if (!presentNow(pc, readback::typeSdlKey, "whole picture") || !shownAfter(pc, dir, "whole picture")) return 1;
 
-        if (!presentSmallChanges(pc, [&](const char* step) { return shownAfter(pc, dir, step); })) return 1;
+        if (!presentSmallChanges(pc, readback::typeSdlKey, [&](const char* step) { return shownAfter(pc, dir, step); })) return 1;
 
         pc.textMode();
         noise(s, 3);
-        presentNow(pc);
-        if (!shownAfter(pc, dir, "text mode")) return 1;
+        if (!presentNow(pc, readback::typeSdlKey, "text mode") || !shownAfter(pc, dir, "text mode")) return 1;
         s.setFillStyle(plat::FillPattern::Solid, 12);
         s.bar(0, 390, 20, 399);
-        presentNow(pc);
-        if (!shownAfter(pc, dir, "text mode, small bar")) return 1;
+        if (!presentNow(pc, readback::typeSdlKey, "text mode, small bar") || !shownAfter(pc, dir, "text mode, small bar")) return 1;
     } catch (const plat::ProgramExit& e) {
         return e.status == 0 ? 0 : 2;
     }
