@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Run under xvfb-run by the window test: starts the probe in a real window of the backend
 # <video> (ZIRU_VIDEO), reads the window's icon and class properties into wm_icon.txt and
-# wm_class.txt and the SDL libraries the probe has loaded into sdl_libraries.txt, types "xä" into it with xdotool, then presses the keys named after the working
-# directory (xdotool key names) and Esc, and exits with the probe's exit status (90: no window
+# wm_class.txt and the SDL libraries the probe has loaded into sdl_libraries.txt, types "xä" into
+# it with xdotool, then presses the keys named after the working directory (xdotool key names)
+# and Esc, and exits with the probe's exit status (90: no window
 # appeared, 91: the probe did not end).
 # Usage: real_window.sh <video> <probe> <working directory> [key names...]
 set -u

@@ -159,6 +159,8 @@ TEST_P(RealWindow, KeysWithCodesOfTheirOwnReachTheProgramAsDosCodesAndF11DoesNot
          true},
         {{"adiaeresis", "odiaeresis", "udiaeresis", "ssharp"}, {132, 148, 129, 225}},
         {{"shift+Adiaeresis", "shift+Odiaeresis", "shift+Udiaeresis"}, {142, 153, 154}},
+        // Dead keys through the input method: é, ä.
+        {{"dead_acute", "e", "dead_diaeresis", "a"}, {130, 132}},
     };
     std::vector<std::string> keys;
     std::vector<int> codes{'x', 132};
