@@ -313,17 +313,33 @@ void Surface::touch(int l, int t, int r, int b) {
     addDirty(l, t, r, b);
 }
 
-void Surface::addDirty(int l, int t, int r, int b) {
-    for (Rect* area : {&dirty_, &written_}) {
-        if (area->right < area->left) {
-            *area = {l, t, r, b};
-            continue;
-        }
-        area->left = std::min(area->left, l);
-        area->top = std::min(area->top, t);
-        area->right = std::max(area->right, r);
-        area->bottom = std::max(area->bottom, b);
+namespace {
+
+void unite(Rect& area, int l, int t, int r, int b) {
+    if (area.right < area.left) {
+        area = {l, t, r, b};
+        return;
     }
+    area.left = std::min(area.left, l);
+    area.top = std::min(area.top, t);
+    area.right = std::max(area.right, r);
+    area.bottom = std::max(area.bottom, b);
+}
+
+}  // namespace
+
+void Surface::addDirty(int l, int t, int r, int b) {
+    unite(dirty_, l, t, r, b);
+    if (markedWrites_) unite(written_, l, t, r, b);
+}
+
+void Surface::markWritten() {
+    markedWrites_ = true;
+    written_ = {0, 0, -1, -1};
+}
+
+Rect Surface::writtenSinceMark() const {
+    return markedWrites_ ? written_ : Rect{0, 0, width_ - 1, height_ - 1};
 }
 
 Rect Surface::takeDirty() {

@@ -123,9 +123,10 @@ public:
     bool hasDirty() const { return dirty_.right >= dirty_.left; }
     // The same union since the last markWritten, apart from the presents' takeDirty: a painter
     // that keeps a copy of its area learns from it whether anything else drew there meanwhile
-    // (one such painter per surface: the Times dial's seconds disc).
-    void markWritten() { written_ = {0, 0, -1, -1}; }
-    Rect writtenSinceMark() const { return written_; }
+    // (one such painter per surface: the Times dial's seconds disc). The whole surface before
+    // the first mark; only a marked surface pays for keeping it.
+    void markWritten();
+    Rect writtenSinceMark() const;
 
 private:
     void touch(int l, int t, int r, int b);
@@ -155,6 +156,7 @@ private:
     ArcCoords lastArc_{};
     Rect dirty_{0, 0, -1, -1};
     Rect written_{0, 0, -1, -1};
+    bool markedWrites_ = false;
     // floodFill's map (all 0 between fills) and work lists, kept so that the seconds' fill
     // each second allocates nothing.
     std::vector<uint8_t> floodVisited_;
