@@ -240,6 +240,7 @@ public:
         x_.kbSetDetectableAutoRepeat(d_, True, &detectable);  // a held key repeats presses only
         x_.MapWindow(d_, window_);
         x_.Flush(d_);
+        composeCache_ = composeCacheDirectory();  // made with the window, read when typing begins
         return true;
     }
 
@@ -355,7 +356,7 @@ private:
     // user's locale, as the X library reads the Compose table for it, with the Compose cache.
     void openInputMethod() {
         inputMethodTried_ = true;
-        const ScopedEnvironment cache({{"XCOMPOSECACHE", composeCacheDirectory()}});
+        const ScopedEnvironment cache({{"XCOMPOSECACHE", composeCache_}});
         const char* current = std::setlocale(LC_CTYPE, nullptr);
         const std::string before = current != nullptr ? current : "C";
         // A locale the system lacks leaves the one before, whose table has the dead keys too.
@@ -610,6 +611,7 @@ private:
     XIM im_ = nullptr;
     XIC ic_ = nullptr;
     bool inputMethodTried_ = false;
+    std::string composeCache_;
     bool focused_ = false;
     bool useShm_ = false;
     bool mapped_ = false;
