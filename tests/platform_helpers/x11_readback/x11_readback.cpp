@@ -211,6 +211,17 @@ bool presentUntilViewable(plat::Pc& pc, const XWindowRef& w) {
     return false;
 }
 
+// Takes the window's events and presents until the window is no longer shown (iconified).
+bool presentUntilHidden(plat::Pc& pc, const XWindowRef& w) {
+    for (int i = 0; i < 20; ++i) {
+        pc.keyboard().keyWaiting();
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(w.display, w.id, &a) != 0 && a.map_state != IsViewable) return true;
+    }
+    std::printf("the window was not iconified\n");
+    return false;
+}
+
 // Takes the window's events and presents until the server has the window at the size, then once
 // more for the size change that came with it.
 bool presentUntilSize(plat::Pc& pc, const XWindowRef& w, int width, int height) {
@@ -308,6 +319,16 @@ int main(int argc, char** argv) {
         s.setFillStyle(plat::FillPattern::Solid, 14);
         s.bar(630, 470, 639, 479);
         if (!presentsSame("resized, small bar")) return 1;
+
+        // Iconified, the picture changes; shown again, the window has the new picture.
+        XIconifyWindow(w.display, w.id, DefaultScreen(w.display));
+        XFlush(w.display);
+        if (!presentUntilHidden(pc, w)) return 1;
+        noise(s, 6);
+        pc.keyboard().keyWaiting();
+        XMapWindow(w.display, w.id);
+        XFlush(w.display);
+        if (!presentUntilViewable(pc, w) || !sameAsSurface(w, s, "shown again after iconified")) return 1;
 
         // F11 and the window manager's fullscreen fill the screen and come back to the size before.
         const int screenW = DisplayWidth(w.display, DefaultScreen(w.display));
