@@ -144,6 +144,9 @@ std::pair<int, int> windowSize(const XWindowRef& w) {
 // everywhere else; "" when they are the same.
 std::string difference(const XWindowRef& w, const plat::Surface& s) {
     XSync(w.display, False);
+    XWindowAttributes a{};
+    // Reading a window that is not shown is an error of the X server's.
+    if (XGetWindowAttributes(w.display, w.id, &a) == 0 || a.map_state != IsViewable) return "the window is not shown";
     const auto [width, height] = windowSize(w);
     const plat::Placement at = plat::placePicture(width, height, s.height());
     XImage* image = XGetImage(w.display, w.id, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
@@ -233,6 +236,20 @@ bool presentUntilSize(plat::Pc& pc, const XWindowRef& w, int width, int height) 
         }
     }
     return false;
+}
+
+// An iconified window shown again, as a task bar asks for it (_NET_ACTIVE_WINDOW from a pager).
+void showAgain(const XWindowRef& w) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w.id;
+    ev.xclient.message_type = XInternAtom(w.display, "_NET_ACTIVE_WINDOW", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = 2;  // from a pager
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(w.display, DefaultRootWindow(w.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &ev);
+    XFlush(w.display);
 }
 
 // The window manager's fullscreen, asked for as a pager or a key binding of the desktop does.
@@ -326,8 +343,7 @@ int main(int argc, char** argv) {
         if (!presentUntilHidden(pc, w)) return 1;
         noise(s, 6);
         pc.keyboard().keyWaiting();
-        XMapWindow(w.display, w.id);
-        XFlush(w.display);
+        showAgain(w);
         if (!presentUntilViewable(pc, w) || !sameAsSurface(w, s, "shown again after iconified")) return 1;
 
         // F11 and the window manager's fullscreen fill the screen and come back to the size before.
