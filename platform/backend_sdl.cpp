@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/cp437.h"
 #include "platform/png.h"
 #include "platform/present.h"
 #include "platform/sdl_library.h"
@@ -35,15 +34,9 @@ namespace plat {
 
 namespace {
 
-struct KeyMapping {
-    SDL_Keycode sym;
-    bool extended;  // true: KEY_EXTENDED, then code
-    uint8_t code;
-};
-
 // Keys that come as key presses; characters (with umlauts) come as text input. F11 belongs to
 // the window (fullscreen).
-constexpr KeyMapping KEY_MAP[] = {
+constexpr KeyMapping<SDL_Keycode> KEY_MAP[] = {
     {SDLK_ESCAPE, false, KEY_ESC},        {SDLK_RETURN, false, KEY_ENTER},      {SDLK_KP_ENTER, false, KEY_ENTER},
     {SDLK_BACKSPACE, false, KEY_BACKSPACE}, {SDLK_TAB, false, KEY_TAB},         {SDLK_F1, true, SCAN_F1},
     {SDLK_F2, true, SCAN_F2},             {SDLK_F3, true, SCAN_F3},             {SDLK_F4, true, SCAN_F4},
@@ -293,14 +286,10 @@ private:
                     if (ev.key.repeat == 0) toggleFullscreen();
                     break;
                 }
-                for (const KeyMapping& k : KEY_MAP) {
-                    if (k.sym != ev.key.keysym.sym) continue;
-                    if (k.extended) keys_.push_back(KEY_EXTENDED);
-                    keys_.push_back(k.code);
-                }
+                appendMappedKey(KEY_MAP, ev.key.keysym.sym, keys_);
                 break;
             case SDL_TEXTINPUT:
-                for (char c : cp437::typedKeys(ev.text.text)) keys_.push_back(static_cast<uint8_t>(c));
+                appendTypedKeys(ev.text.text, keys_);
                 break;
             default: break;
         }

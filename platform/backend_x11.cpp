@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/cp437.h"
 #include "platform/png.h"
 #include "platform/present.h"
 #include "platform/wake_timer.h"
@@ -39,16 +38,10 @@ namespace plat {
 
 namespace {
 
-struct KeyMapping {
-    KeySym sym;
-    bool extended;  // true: KEY_EXTENDED, then code
-    uint8_t code;
-};
-
 // Keys that come as key presses; characters (with umlauts, dead keys and compose sequences)
 // come as the text of the press. F11 belongs to the window (fullscreen). The keypad's keys
 // without Num Lock are the keys they are labelled with.
-constexpr KeyMapping KEY_MAP[] = {
+constexpr KeyMapping<KeySym> KEY_MAP[] = {
     {XK_Escape, false, KEY_ESC},         {XK_Return, false, KEY_ENTER},       {XK_KP_Enter, false, KEY_ENTER},
     {XK_BackSpace, false, KEY_BACKSPACE}, {XK_Tab, false, KEY_TAB},           {XK_ISO_Left_Tab, false, KEY_TAB},
     {XK_F1, true, SCAN_F1},              {XK_F2, true, SCAN_F2},              {XK_F3, true, SCAN_F3},
@@ -413,12 +406,9 @@ private:
         if (ic_ != nullptr && x_.FilterEvent(&ev, None)) return;  // part of a compose sequence
         switch (ev.type) {
             case KeyPress: keyPressed(ev.xkey); break;
-            case KeyRelease: {
-                KeySym sym = NoSymbol;
-                x_.LookupString(&ev.xkey, nullptr, 0, &sym, nullptr);
-                if (sym == XK_F11) f11Down_ = false;
+            case KeyRelease:
+                if (ev.xkey.keycode == f11Down_) f11Down_ = 0;
                 break;
-            }
             case Expose:
                 if (ev.xexpose.count == 0) wholePicture_ = true;
                 break;
@@ -487,17 +477,11 @@ private:
             }
         }
         if (sym == XK_F11) {
-            if (!f11Down_) toggleFullscreen();
-            f11Down_ = true;
+            if (f11Down_ != key.keycode) toggleFullscreen();
+            f11Down_ = key.keycode;
             return;
         }
-        for (const KeyMapping& k : KEY_MAP) {
-            if (k.sym != sym) continue;
-            if (k.extended) keys_.push_back(KEY_EXTENDED);
-            keys_.push_back(k.code);
-            return;
-        }
-        for (char c : cp437::typedKeys(text)) keys_.push_back(static_cast<uint8_t>(c));
+        if (!appendMappedKey(KEY_MAP, sym, keys_)) appendTypedKeys(text, keys_);
     }
 
     void toggleFullscreen() {
@@ -555,26 +539,37 @@ private:
         }
         XImage* image = image_->image();
         auto* pixels = reinterpret_cast<uint8_t*>(image->data);
-        if (whole) paintBlack(*image);
+        const Rect inWindow = out.right < out.left ? out
+                                                   : Rect{out.left + at.left, out.top + at.top, out.right + at.left,
+                                                          out.bottom + at.top};
+        if (whole) paintBlackAround(*image, inWindow);
         const size_t origin = static_cast<size_t>(at.top) * static_cast<size_t>(image->bytes_per_line) +
                               static_cast<size_t>(at.left) * static_cast<size_t>(table_.bytesPerPixel);
         convertScaled(surface_, r, at.scale, table_, PixelTarget{pixels + origin, image->bytes_per_line, pictureW, pictureH});
-        const Rect area = whole ? Rect{0, 0, width_ - 1, height_ - 1}
-                                : Rect{out.left + at.left, out.top + at.top, out.right + at.left, out.bottom + at.top};
-        put(area);
+        put(whole ? Rect{0, 0, width_ - 1, height_ - 1} : inWindow);
         logPresent(presentLog_, r);
     }
 
-    // The window's black, under and around the picture.
-    void paintBlack(XImage& image) const {
+    // The window's black around the picture (its area in the window, inclusive; the picture
+    // itself is converted over its area).
+    void paintBlackAround(XImage& image, const Rect& picture) const {
         const auto bpp = static_cast<size_t>(table_.bytesPerPixel);
+        auto paint = [&](uint8_t* row, int from, int to) {  // columns [from, to)
+            if (bpp == 4) {
+                std::fill(reinterpret_cast<uint32_t*>(row) + from, reinterpret_cast<uint32_t*>(row) + to,
+                          table_.pixelOf[0]);
+                return;
+            }
+            for (int x = from; x < to; ++x) std::memcpy(row + static_cast<size_t>(x) * bpp, &table_.pixelOf[0], bpp);
+        };
         for (int y = 0; y < height_; ++y) {
             uint8_t* row = reinterpret_cast<uint8_t*>(image.data) + static_cast<size_t>(y) * static_cast<size_t>(image.bytes_per_line);
-            if (bpp == 4) {
-                std::fill_n(reinterpret_cast<uint32_t*>(row), width_, table_.pixelOf[0]);
+            if (y < picture.top || y > picture.bottom || picture.right < picture.left) {
+                paint(row, 0, width_);
                 continue;
             }
-            for (int x = 0; x < width_; ++x) std::memcpy(row + static_cast<size_t>(x) * bpp, &table_.pixelOf[0], bpp);
+            paint(row, 0, picture.left);
+            paint(row, picture.right + 1, width_);
         }
     }
 
@@ -617,7 +612,7 @@ private:
     bool mapped_ = false;
     bool mayHaveRead_ = true;
     bool unsent_ = true;  // requests the X library may not have sent yet
-    bool f11Down_ = false;
+    unsigned f11Down_ = 0;  // the key code of F11 while it is held (a repeat is a press without a release)
     int width_ = 0, height_ = 0;
     std::unique_ptr<WindowImage> image_;
     xcb_connection_t* xcb_ = nullptr;  // null: every present through the X library

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/cp437.h"
+
 namespace plat {
 
 namespace {
@@ -14,6 +16,10 @@ namespace {
 constexpr int MAX_WAIT_MS = 60'000 + SECOND_MARGIN_MS;
 
 }  // namespace
+
+void appendTypedKeys(std::string_view utf8, std::deque<uint8_t>& keys) {
+    for (char c : cp437::typedKeys(utf8)) keys.push_back(static_cast<uint8_t>(c));
+}
 
 int waitTimeoutMs(const PcClock& clock, PcInstant due) {
     return static_cast<int>(std::clamp<int64_t>(clock.until(due).count() + SECOND_MARGIN_MS, 0, MAX_WAIT_MS));

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "platform/pc_clock.h"
 #include "platform/present.h"
 #include "platform/surface.h"
@@ -20,6 +25,29 @@ constexpr const char* WINDOW_CLASS = "zyklora-uhr";  // as the desktop entry's S
 
 constexpr int SECOND_MARGIN_MS = 2;  // wake just after the PC clock's second has turned
 constexpr int SECOND_WAIT_MS = 1000 + SECOND_MARGIN_MS;
+
+// A key with a DOS code of its own, by the window system's name for it (Sym).
+template <typename Sym>
+struct KeyMapping {
+    Sym sym;
+    bool extended;  // true: KEY_EXTENDED, then code
+    uint8_t code;
+};
+
+// Appends the DOS key bytes of `sym` when the table has it; false when it does not.
+template <typename Sym, size_t N>
+bool appendMappedKey(const KeyMapping<Sym> (&table)[N], Sym sym, std::deque<uint8_t>& keys) {
+    for (const KeyMapping<Sym>& k : table) {
+        if (k.sym != sym) continue;
+        if (k.extended) keys.push_back(KEY_EXTENDED);
+        keys.push_back(k.code);
+        return true;
+    }
+    return false;
+}
+
+// Appends the keys of typed text (cp437::typedKeys).
+void appendTypedKeys(std::string_view utf8, std::deque<uint8_t>& keys);
 
 // Milliseconds until just after `due`, a minute at most (a due further off is looked at again).
 int waitTimeoutMs(const PcClock& clock, PcInstant due);

@@ -238,33 +238,29 @@ bool presentUntilSize(plat::Pc& pc, const XWindowRef& w, int width, int height) 
     return false;
 }
 
-// An iconified window shown again, as a task bar asks for it (_NET_ACTIVE_WINDOW from a pager).
-void showAgain(const XWindowRef& w) {
+// A client message about the window to the window manager, as pagers and task bars send them.
+void askWindowManager(const XWindowRef& w, const char* type, long first, long second) {
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = w.id;
-    ev.xclient.message_type = XInternAtom(w.display, "_NET_ACTIVE_WINDOW", False);
+    ev.xclient.message_type = XInternAtom(w.display, type, False);
     ev.xclient.format = 32;
-    ev.xclient.data.l[0] = 2;  // from a pager
-    ev.xclient.data.l[1] = CurrentTime;
+    ev.xclient.data.l[0] = first;
+    ev.xclient.data.l[1] = second;
+    ev.xclient.data.l[2] = 0;
+    ev.xclient.data.l[3] = 1;  // from an application
     XSendEvent(w.display, DefaultRootWindow(w.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &ev);
     XFlush(w.display);
 }
 
+// An iconified window shown again, as a task bar asks for it (_NET_ACTIVE_WINDOW from a pager).
+void showAgain(const XWindowRef& w) { askWindowManager(w, "_NET_ACTIVE_WINDOW", 2, CurrentTime); }
+
 // The window manager's fullscreen, asked for as a pager or a key binding of the desktop does.
 void toggleFullscreenByWindowManager(const XWindowRef& w) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w.id;
-    ev.xclient.message_type = XInternAtom(w.display, "_NET_WM_STATE", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = 2;  // toggle
-    ev.xclient.data.l[1] = static_cast<long>(XInternAtom(w.display, "_NET_WM_STATE_FULLSCREEN", False));
-    ev.xclient.data.l[3] = 1;  // from an application
-    XSendEvent(w.display, DefaultRootWindow(w.display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &ev);
-    XFlush(w.display);
+    askWindowManager(w, "_NET_WM_STATE", 2,  // toggle
+                     static_cast<long>(XInternAtom(w.display, "_NET_WM_STATE_FULLSCREEN", False)));
 }
 
 // The backends the helper tests, with how it finds the window of each.
